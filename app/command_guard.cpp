@@ -1,0 +1,34 @@
+#include "app/command_guard.h"
+
+#include <QCoreApplication>
+#include <exception>
+
+#include "app/dialogs.h"
+
+namespace kelvox {
+
+QString ErrorBoxText(const std::string& message) {
+  QString text = QString::fromStdString(message);
+  if (!text.endsWith(QLatin1Char('.'))) text += QLatin1Char('.');
+  return text + QStringLiteral("\n\nPress OK to ignore and risk data corruption.\n"
+                               "Press Abort to kill the program.");
+}
+
+void ShowStandardErrorBox(const std::string& message) {
+  Dialogs& dialogs = CurrentDialogs();
+  const auto answer = dialogs.ShowErrorBox(QCoreApplication::applicationName(),
+                                           ErrorBoxText(message));
+  if (answer == Dialogs::ErrorBoxAnswer::kAbort) dialogs.EndProgram();
+}
+
+void Guarded(const std::function<void()>& command) noexcept {
+  try {
+    command();
+  } catch (const std::exception& e) {
+    ShowStandardErrorBox(e.what());
+  } catch (...) {
+    ShowStandardErrorBox("Unknown error");
+  }
+}
+
+}  // namespace kelvox

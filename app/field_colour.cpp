@@ -1,0 +1,35 @@
+#include "app/field_colour.h"
+
+#include <QLineEdit>
+#include <QVariant>
+
+namespace kelvox {
+
+namespace {
+// The window's style sheet sets the fonts, and a style sheet wins over a
+// palette, so the background goes through the field's own style sheet.
+constexpr char kColourProperty[] = "kelvoxFieldColour";
+}  // namespace
+
+void SetFieldColour(QLineEdit* field, FieldColour colour) {
+  if (GetFieldColour(field) == colour) return;
+  switch (colour) {
+    case FieldColour::kDefault:
+      field->setStyleSheet(QString());
+      break;
+    case FieldColour::kLime:
+      field->setStyleSheet(QStringLiteral("QLineEdit { background-color: rgb(0, 255, 0); }"));
+      break;
+    case FieldColour::kRed:
+      field->setStyleSheet(QStringLiteral("QLineEdit { background-color: rgb(255, 0, 0); }"));
+      break;
+  }
+  field->setProperty(kColourProperty, static_cast<int>(colour));
+}
+
+FieldColour GetFieldColour(const QLineEdit* field) {
+  const QVariant value = field->property(kColourProperty);
+  return value.isValid() ? static_cast<FieldColour>(value.toInt()) : FieldColour::kDefault;
+}
+
+}  // namespace kelvox

@@ -1,0 +1,133 @@
+#include "app/kelvox_main.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+
+#include "app/command_wiring.h"
+#include "app/dialogs.h"
+#include "app/field_colour.h"
+#include "app/series_arrays.h"
+#include "help/about_notice.h"
+#include "params/interval_setting.h"
+#include "params/number_text.h"
+#include "params/read_parameters.h"
+
+namespace kelvox {
+
+TfKelvox* fKelvox = nullptr;
+
+TfKelvox::TfKelvox(QWidget* parent) : QMainWindow(parent) {
+  ui.setupUi(this);
+  // System menu and minimise button, no maximise: the layout has a fixed size.
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  tiBacteria.setInterval(10);
+  pnAbout = std::make_unique<AboutNotice>(QStringLiteral("Bacteria Growth."), QColor(255, 255, 220));
+  ConnectCommands();
+  Guarded([this] { FormCreate(); });
+}
+
+TfKelvox::~TfKelvox() = default;
+
+void TfKelvox::ConnectCommands() {
+  ConnectMenuItem(ui.mFileNew, this, &TfKelvox::mFileNewClick);
+  ConnectMenuItem(ui.mFileReset, this, &TfKelvox::mFileResetClick);
+  ConnectMenuItem(ui.mFileExit, this, &TfKelvox::mFileExitClick);
+  ConnectMenuItem(ui.mSettingsMaintenance0, this, &TfKelvox::mSettingsMaintenance0Click);
+  ConnectMenuItem(ui.mSettingsTimeAuto, this, &TfKelvox::mSettingsTimeAutoClick);
+  ConnectMenuItem(ui.mSettingsTimeCustom, this, &TfKelvox::mSettingsTimeCustomClick);
+  ConnectMenuItem(ui.mHelpBacteria, this, &TfKelvox::mHelpBacteriaClick);
+  ConnectMenuItem(ui.mHelpHelp, this, &TfKelvox::mHelpHelpClick);
+  ConnectMenuItem(ui.mHelpAbout, this, &TfKelvox::mHelpAboutClick);
+  ConnectClick(ui.btStart, this, &TfKelvox::btStartClick);
+  ConnectClick(ui.btPause, this, &TfKelvox::btPauseClick);
+  ConnectClick(ui.btSamples, this, &TfKelvox::btSamplesClick);
+  ConnectClick(ui.btGraph, this, &TfKelvox::btGraphClick);
+  connect(&tiBacteria, &QTimer::timeout, this, [this] { Guarded([this] { tiBacteriaTimer(); }); });
+}
+
+void TfKelvox::FormCreate() {
+  const QSize pictureSize = ui.imBacteria->size();
+  const QPixmap picture = ui.imBacteria->pixmap();
+  for (int i = 1; i <= kCulturePictures; ++i) {
+    // Created after the designed controls, so they lie over the culture area.
+    auto* image = new QLabel(ui.clientArea);
+    image->resize(pictureSize);
+    image->setPixmap(picture);
+    image->hide();
+    imCulture[i] = image;
+  }
+  aTime.clear();
+  aBacteria.clear();
+  aNutrient.clear();
+  iInterval = 1000;
+  WriteInitialNumbers();
+}
+
+// The designed texts carry a decimal comma; written in the user's own notation
+// they can be read back in every locale.
+void TfKelvox::WriteInitialNumbers() {
+  const auto write = [](QLineEdit* field, double value) {
+    field->setText(QString::fromStdString(GeneralNumberText(value)));
+  };
+  write(ui.edBacteria, 0.0046);
+  write(ui.edNutrient, 0.6);
+  write(ui.edGrowthRate, 1.35);
+  write(ui.edHalfSaturation, 0.004);
+  write(ui.edYieldCoeff, 0.23);
+  write(ui.edMaintenance, 0.25);
+}
+
+void TfKelvox::mFileNewClick() {
+  ui.edSimTime->clear();
+  ui.edSimBacteria->clear();
+  ui.edSimBacteriaDiff->clear();
+  SetFieldColour(ui.edSimBacteriaDiff, FieldColour::kDefault);
+  ui.edSimNutrient->clear();
+  for (int i = 1; i <= kCulturePictures; ++i) imCulture[i]->hide();
+  // A run still playing must not fill the read-outs again after New.
+  tiBacteria.stop();
+  ui.btStart->setText(QStringLiteral("Start"));
+  ui.btStart->setEnabled(true);
+  ui.btPause->setText(QStringLiteral("Pause"));
+  ui.btPause->setEnabled(false);
+  ui.btStart->setFocus();
+}
+
+void TfKelvox::mFileExitClick() { close(); }
+
+void TfKelvox::closeEvent(QCloseEvent* event) {
+  QMainWindow::closeEvent(event);
+  // Closing the main window ends the program, even with other windows open.
+  if (event->isAccepted()) QCoreApplication::quit();
+}
+
+void TfKelvox::mSettingsMaintenance0Click() {
+  ui.mSettingsMaintenance0->setChecked(!ui.mSettingsMaintenance0->isChecked());
+}
+
+void TfKelvox::mSettingsTimeAutoClick() {
+  ui.mSettingsTimeAuto->setChecked(true);
+  ui.mSettingsTimeCustom->setChecked(false);
+  iInterval = 1000;
+}
+
+void TfKelvox::mSettingsTimeCustomClick() {
+  ui.mSettingsTimeAuto->setChecked(false);
+  ui.mSettingsTimeCustom->setChecked(true);
+  const QString defaultText = QString::fromStdString(GeneralNumberText(iInterval / 1000.0));
+  const QString text = CurrentDialogs().InputBox(QStringLiteral("Simulation time interval"),
+                                                 QStringLiteral("Simulation time in sec for 1h real time"),
+                                                 defaultText);
+  if (text.isEmpty()) return;
+  int32_t interval = iInterval;
+  const std::string error = IntervalFromSecondsText(text.toStdString(), interval);
+  if (!error.empty()) {
+    ShowInvalidData(error);
+    return;
+  }
+  iInterval = interval;
+}
+
+}  // namespace kelvox

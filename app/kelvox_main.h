@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "ui_kelvox_main.h"
+
+class QLabel;
+
+namespace kelvox {
+
+class AboutNotice;
+
+// Number of bacterium pictures of the culture area.
+inline constexpr int kCulturePictures = 600;
+
+// The main window: parameter fields, culture area with its read-outs and
+// nutrient bar, the buttons and the menu. Its controls are public, as the
+// parameter reading, the sample loader and the graph read them.
+class TfKelvox : public QMainWindow {
+ public:
+  explicit TfKelvox(QWidget* parent = nullptr);
+  ~TfKelvox() override;
+
+  Ui::TfKelvox ui;
+  QTimer tiBacteria;
+  std::unique_ptr<AboutNotice> pnAbout;
+
+  void FormCreate();
+  void mFileNewClick();
+  void mFileResetClick();
+  void mFileExitClick();
+  void mSettingsMaintenance0Click();
+  void mSettingsTimeAutoClick();
+  void mSettingsTimeCustomClick();
+  void mHelpBacteriaClick();
+  void mHelpHelpClick();
+  void mHelpAboutClick();
+  void btStartClick();
+  void btPauseClick();
+  void btSamplesClick();
+  void btGraphClick();
+  void tiBacteriaTimer();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  friend struct TfKelvoxProbe;  // tests read the run state
+
+  void ConnectCommands();
+  void WriteInitialNumbers();
+  void ShowHelpFile(const QString& fileName);
+  void StartRun();
+  void StopRun();
+  void ShowFirstFrame();
+  void ShowLaterFrame();
+  void ShowPictures(int32_t target);
+
+  // Run state.
+  int32_t iImagesMax = 0;
+  int32_t iHours = 0;
+  int32_t iSteps = 0;
+  int32_t iInterval = 0;
+  int32_t iStep = 0;
+  int32_t iImagesShown = 0;
+  double rBacteria0 = 0.0;
+  double rNutrient0 = 0.0;
+  double rGrowthRate = 0.0;
+  double rHalfSat = 0.0;
+  double rYield = 0.0;
+  double rMaintenance = 0.0;
+  double rBacteriaMax = 0.0;
+  std::string sBacteriaName;
+  std::string sNutrientName;
+  // Index 1 to 600, as the pictures are counted; element 0 is unused.
+  std::array<QLabel*, kCulturePictures + 1> imCulture{};
+};
+
+// The only instance, created at start-up.
+extern TfKelvox* fKelvox;
+
+}  // namespace kelvox

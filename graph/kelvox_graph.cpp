@@ -1,0 +1,32 @@
+#include "graph/kelvox_graph.h"
+
+#include "app/command_wiring.h"
+
+namespace kelvox {
+
+TfKelvoxG* fKelvoxG = nullptr;
+
+TfKelvoxG::TfKelvoxG(QWidget* parent) : QWidget(parent, Qt::Window) {
+  ui.setupUi(this);
+  // System menu and close box only.
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint);
+  ConnectClick(ui.btClose, this, &TfKelvoxG::btCloseClick);
+  Guarded([this] { FormCreate(); });
+}
+
+void TfKelvoxG::FormCreate() {
+  iGraphWidth = ui.imGraph->width();
+  iGraphHeight = ui.imGraph->height();
+  iGraphLeft = 90;
+  iGraphRight = iGraphWidth - 40;
+  iGraphTop = 60;
+  iGraphBottom = iGraphHeight - 40;
+  bmGraph = QImage(iGraphWidth, iGraphHeight, QImage::Format_RGB32);
+  bmGraph.fill(Qt::white);
+  ui.imGraph->setPixmap(QPixmap::fromImage(bmGraph));
+}
+
+void TfKelvoxG::btCloseClick() { close(); }
+
+}  // namespace kelvox

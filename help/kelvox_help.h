@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QWidget>
+
+#include "ui_kelvox_help.h"
+
+namespace kelvox {
+
+// The help window: one help text in a read-only box.
+class TfKelvoxH : public QWidget {
+ public:
+  explicit TfKelvoxH(QWidget* parent = nullptr);
+
+  Ui::TfKelvoxH ui;
+
+  void btCloseClick();
+};
+
+extern TfKelvoxH* fKelvoxH;
+
+}  // namespace kelvox

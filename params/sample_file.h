@@ -1,0 +1,22 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace kelvox {
+
+// A sample file that cannot be opened or read. what() names the failure:
+// "File not found", "Invalid filename", "Access denied", "Too many open files", ...
+class SampleFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Reads the bacteria name, the nutrient description, the growth rate r (per
+// hour) and the half-saturation constant a (g/l) from a sample file. Both names
+// are emptied first; r and a are overwritten only when the file has a line for
+// them. Raises SampleFileError when the file cannot be opened or read.
+void ReadSampleFile(const std::string& fileName, std::string& bacteriaName,
+                    std::string& nutrientName, double& growthRate, double& halfSaturation);
+
+}  // namespace kelvox

@@ -1,0 +1,258 @@
+#include "params/sample_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace kelvox {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Values the outputs hold before a read, to see which ones it overwrote.
+constexpr double kEarlierGrowthRate = 7.5;
+constexpr double kEarlierHalfSaturation = 8.5;
+
+struct SampleRead {
+  std::string bacteriaName = "earlier bacteria";
+  std::string nutrientName = "earlier nutrient";
+  double growthRate = kEarlierGrowthRate;
+  double halfSaturation = kEarlierHalfSaturation;
+};
+
+// A fresh folder for each test's files, removed afterwards.
+class SampleFolder {
+ public:
+  SampleFolder() {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string("kelvox_") + test->test_suite_name() + "_" + test->name();
+    for (char& c : name) {
+      if (c == '/') c = '_';
+    }
+    path_ = fs::temp_directory_path() / name;
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+  }
+  ~SampleFolder() {
+    std::error_code error;
+    fs::permissions(path_ / "locked.txt", fs::perms::owner_all, error);
+    fs::remove_all(path_, error);
+  }
+  SampleFolder(const SampleFolder&) = delete;
+  SampleFolder& operator=(const SampleFolder&) = delete;
+
+  const fs::path& path() const { return path_; }
+
+  // Writes the bytes as they stand.
+  std::string Write(const std::string& fileName, const std::string& bytes) const {
+    const fs::path file = path_ / fileName;
+    std::ofstream(file, std::ios::binary) << bytes;
+    return file.string();
+  }
+
+ private:
+  fs::path path_;
+};
+
+SampleRead Read(const std::string& fileName) {
+  SampleRead read;
+  ReadSampleFile(fileName, read.bacteriaName, read.nutrientName, read.growthRate, read.halfSaturation);
+  return read;
+}
+
+// ---- One line --------------------------------------------------------------
+
+struct LineCase {
+  const char* name;
+  std::string line;
+  std::string bacteriaName;
+  std::string nutrientName;
+  double growthRate;
+  double halfSaturation;
+};
+
+class SampleFileLines : public testing::TestWithParam<LineCase> {};
+
+TEST_P(SampleFileLines, GiveTheirValue) {
+  const LineCase& c = GetParam();
+  const SampleFolder folder;
+  const SampleRead read = Read(folder.Write("sample.txt", c.line + "\n"));
+  EXPECT_EQ(read.bacteriaName, c.bacteriaName);
+  EXPECT_EQ(read.nutrientName, c.nutrientName);
+  EXPECT_EQ(read.growthRate, c.growthRate);
+  EXPECT_EQ(read.halfSaturation, c.halfSaturation);
+}
+
+constexpr double kR = kEarlierGrowthRate;
+constexpr double kA = kEarlierHalfSaturation;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SampleFileLines,
+    testing::Values(
+        LineCase{"MilligramsPerLitre", "A=4 (mg/l)", "", "", kR, 0.004},
+        LineCase{"GramsPerLitre", "A=4 (g/l)", "", "", kR, 4},
+        LineCase{"NoUnit", "A=4", "", "", kR, 4},
+        LineCase{"UnitIsCaseSensitive", "A=4 (MG/L)", "", "", kR, 4},
+        LineCase{"NoCharacterBeforeParenthesis", "A=4(mg/l)", "", "", kR, 0},
+        LineCase{"TwoBlanksBeforeParenthesis", "A=4  (mg/l)", "", "", kR, 0},
+        LineCase{"BlankAfterUnit", "A=4 (mg/l) ", "", "", kR, 4},
+        LineCase{"HalfSaturationWithComma", "A=12,5 (mg/l)", "", "", kR, 0.0125},
+        LineCase{"HalfSaturationEmpty", "A=", "", "", kR, 0},
+        LineCase{"UnitOnly", "A=(mg/l)", "", "", kR, 0},
+        LineCase{"GrowthRateComma", "R=1,35", "", "", 1.35, kA},
+        LineCase{"GrowthRateDot", "R=1.35", "", "", 1.35, kA},
+        LineCase{"LeadingBlankSkipped", "R= 1.35", "", "", 1.35, kA},
+        LineCase{"TrailingBlankSpoils", "R=1.35 ", "", "", 0, kA},
+        LineCase{"OnlyFirstCommaReplaced", "R=1,3,5", "", "", 0, kA},
+        LineCase{"GrowthRateWithUnit", "R=1.35 (per hour)", "", "", 0, kA},
+        LineCase{"GrowthRateEmpty", "R=", "", "", 0, kA},
+        LineCase{"LowerCaseKeyIgnored", "bacteria=E. coli", "", "", kR, kA},
+        LineCase{"KeyNotInFirstColumnIgnored", " Bacteria=E. coli", "", "", kR, kA},
+        LineCase{"LowerCaseNumberKeyIgnored", "r=1.35", "", "", kR, kA},
+        LineCase{"RemarkIgnored", "# R=1.35", "", "", kR, kA},
+        LineCase{"OnlyNinthCharacterSkipped", "Bacteria: Escherichia coli", " Escherichia coli", "",
+                 kR, kA},
+        LineCase{"AnySeparator", "BacteriaXEscherichia coli", "Escherichia coli", "", kR, kA},
+        LineCase{"KeyWordOnly", "Bacteria", "", "", kR, kA},
+        LineCase{"NutrientName", "Nutrient=glucose at 37 \u00BAC", "", "glucose at 37 \u00BAC", kR,
+                 kA}),
+    [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+
+// ---- Whole files -----------------------------------------------------------
+
+TEST(SampleFile, ExampleFileWithLineFeeds) {
+  const SampleFolder folder;
+  const SampleRead read = Read(folder.Write(
+      "sample.txt",
+      "Bacteria=Bacillus subtilis\nNutrient=sucrose in broth\nExample values for a classroom run\n"
+      "R=0,9\nA=12 (mg/l)\n"));
+  EXPECT_EQ(read.bacteriaName, "Bacillus subtilis");
+  EXPECT_EQ(read.nutrientName, "sucrose in broth");
+  EXPECT_EQ(read.growthRate, 0.9);
+  EXPECT_EQ(read.halfSaturation, 0.012);
+}
+
+// The unit test sees the line without its end: a CR left in it would make the
+// unit "mg/l)" and keep the number in g/l.
+struct LineEndCase {
+  const char* name;
+  const char* lineEnd;
+};
+
+class SampleFileLineEnds : public testing::TestWithParam<LineEndCase> {};
+
+TEST_P(SampleFileLineEnds, EndEveryLine) {
+  const std::string end = GetParam().lineEnd;
+  const SampleFolder folder;
+  const SampleRead read = Read(folder.Write(
+      "sample.txt", "Bacteria=B" + end + end + "Nutrient=N" + end + "R=0,9" + end + "A=12 (mg/l)" + end +
+                        "R=1,5"));
+  EXPECT_EQ(read.bacteriaName, "B");
+  EXPECT_EQ(read.nutrientName, "N");
+  EXPECT_EQ(read.growthRate, 1.5);
+  EXPECT_EQ(read.halfSaturation, 0.012);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SampleFileLineEnds,
+                         testing::Values(LineEndCase{"LineFeed", "\n"},
+                                         LineEndCase{"CarriageReturnLineFeed", "\r\n"},
+                                         LineEndCase{"CarriageReturn", "\r"}),
+                         [](const testing::TestParamInfo<LineEndCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST(SampleFile, LaterLineWins) {
+  const SampleFolder folder;
+  const SampleRead read = Read(folder.Write("sample.txt", "Bacteria=First\nR=1\nBacteria=Second\nR=2\n"));
+  EXPECT_EQ(read.bacteriaName, "Second");
+  EXPECT_EQ(read.growthRate, 2);
+}
+
+TEST(SampleFile, EndOfFileMarkEndsReading) {
+  const SampleFolder folder;
+  const SampleRead read =
+      Read(folder.Write("sample.txt", "Bacteria=First\nR=2\x1A\nBacteria=Second\nA=3\n"));
+  EXPECT_EQ(read.bacteriaName, "First");
+  EXPECT_EQ(read.growthRate, 2);
+  EXPECT_EQ(read.halfSaturation, kEarlierHalfSaturation);
+}
+
+TEST(SampleFile, EmptyFileEmptiesNamesOnly) {
+  const SampleFolder folder;
+  const SampleRead read = Read(folder.Write("sample.txt", ""));
+  EXPECT_EQ(read.bacteriaName, "");
+  EXPECT_EQ(read.nutrientName, "");
+  EXPECT_EQ(read.growthRate, kEarlierGrowthRate);
+  EXPECT_EQ(read.halfSaturation, kEarlierHalfSaturation);
+}
+
+TEST(SampleFile, MissingLinesKeepEarlierValues) {
+  const SampleFolder folder;
+  const SampleRead read = Read(folder.Write("sample.txt", "Bacteria=B\nA=4 (mg/l)\n"));
+  EXPECT_EQ(read.nutrientName, "");
+  EXPECT_EQ(read.growthRate, kEarlierGrowthRate);
+  EXPECT_EQ(read.halfSaturation, 0.004);
+}
+
+TEST(SampleFile, LongLineIsReadWhole) {
+  const SampleFolder folder;
+  const std::string name(10000, 'x');
+  const SampleRead read = Read(folder.Write("sample.txt", "Bacteria=" + name + "\nR=2"));
+  EXPECT_EQ(read.bacteriaName, name);
+  EXPECT_EQ(read.growthRate, 2);
+}
+
+// ---- Files that cannot be read -----------------------------------------------
+
+SampleRead ReadExpectingError(const std::string& fileName, const std::string& message) {
+  SampleRead read;
+  try {
+    ReadSampleFile(fileName, read.bacteriaName, read.nutrientName, read.growthRate, read.halfSaturation);
+    ADD_FAILURE() << "no SampleFileError for " << fileName;
+  } catch (const SampleFileError& error) {
+    EXPECT_STREQ(error.what(), message.c_str());
+  }
+  return read;
+}
+
+TEST(SampleFileErrors, MissingFile) {
+  const SampleFolder folder;
+  const SampleRead read = ReadExpectingError((folder.path() / "missing.txt").string(), "File not found");
+  EXPECT_EQ(read.bacteriaName, "");
+  EXPECT_EQ(read.growthRate, kEarlierGrowthRate);
+}
+
+TEST(SampleFileErrors, MissingFileRelativeToWorkingFolder) {
+  ReadExpectingError("kelvox_no_such_sample_file.txt", "File not found");
+}
+
+TEST(SampleFileErrors, MissingFolder) {
+  const SampleFolder folder;
+  ReadExpectingError((folder.path() / "samples" / "sample.txt").string(), "Invalid filename");
+}
+
+TEST(SampleFileErrors, FileInPlaceOfFolder) {
+  const SampleFolder folder;
+  const std::string file = folder.Write("sample.txt", "R=1\n");
+  ReadExpectingError(file + "/sample.txt", "Invalid filename");
+}
+
+TEST(SampleFileErrors, FolderAsFileName) {
+  const SampleFolder folder;
+  ReadExpectingError(folder.path().string(), "Access denied");
+}
+
+TEST(SampleFileErrors, UnreadableFile) {
+  const SampleFolder folder;
+  const std::string file = folder.Write("locked.txt", "R=1\n");
+  fs::permissions(file, fs::perms::none);
+  if (std::ifstream(file).is_open()) {
+    GTEST_SKIP() << "this user reads files without read permission (root), so none is unreadable";
+  }
+  ReadExpectingError(file, "Access denied");
+}
+
+}  // namespace
+}  // namespace kelvox
