@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLayout>
 
 #include "app/command_wiring.h"
 #include "app/dialogs.h"
@@ -22,6 +23,8 @@ TfKelvox::TfKelvox(QWidget* parent) : QMainWindow(parent) {
   // System menu and minimise button, no maximise: the layout has a fixed size.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  move(property("designPosition").toPoint());
   tiBacteria.setInterval(10);
   pnAbout = std::make_unique<AboutNotice>(QStringLiteral("Bacteria Growth."), QColor(255, 255, 220));
   ConnectCommands();

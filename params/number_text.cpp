@@ -7,6 +7,7 @@
 #include <limits>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace kelvox {
 
@@ -41,8 +42,8 @@ struct DecimalDigits {
 // correctly rounded.
 DecimalDigits ScientificDigits(double value, int precision) {
   char buffer[kExactPrecision + 16];
-  const std::to_chars_result written = std::to_chars(
-      buffer, buffer + sizeof buffer, value, std::chars_format::scientific, precision - 1);
+  const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                                     std::chars_format::scientific, precision - 1);
   DecimalDigits result;
   const char* cursor = buffer;
   while (*cursor != 'e') {
@@ -59,8 +60,10 @@ DecimalDigits ScientificDigits(double value, int precision) {
 // last kept digit's unit.
 bool LooksLikeHalf(const DecimalDigits& value, int keep) {
   const std::string& digits = value.digits;
-  if (keep < 0 || static_cast<std::size_t>(keep) >= digits.size() || digits[keep] != '5') return false;
-  return std::all_of(digits.begin() + keep + 1, digits.end(), [](char digit) { return digit == '0'; });
+  if (keep < 0 || static_cast<std::size_t>(keep) >= digits.size() || digits[keep] != '5')
+    return false;
+  return std::all_of(digits.begin() + keep + 1, digits.end(),
+                     [](char digit) { return digit == '0'; });
 }
 
 // Keeps the first `keep` digits, rounding halves away from zero. A carry out
@@ -120,8 +123,8 @@ std::string GeneralText(double x, int significantDigits, const NumberSeparators&
   if (std::string special = SpecialValueText(x); !special.empty()) return special;
   if (x == 0) return "0";
 
-  DecimalDigits rounded = RoundHalfAwayFromZero(
-      std::fabs(x), [significantDigits](int) { return significantDigits; });
+  DecimalDigits rounded =
+      RoundHalfAwayFromZero(std::fabs(x), [significantDigits](int) { return significantDigits; });
   std::string& digits = rounded.digits;
   digits.erase(digits.find_last_not_of('0') + 1);
   const int exponent = rounded.exponent;
@@ -129,19 +132,20 @@ std::string GeneralText(double x, int significantDigits, const NumberSeparators&
   std::string text = std::signbit(x) ? "-" : "";
   if (exponent >= -5 && exponent < significantDigits) {
     if (exponent < 0) {
-      text += "0" + separators.decimal + std::string(-exponent - 1, '0') + digits;
+      text.append("0").append(separators.decimal).append(-exponent - 1, '0').append(digits);
     } else {
       const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
+      text.append(digits, 0, integerDigits);
       if (digits.size() <= integerDigits) {
-        text += digits + std::string(integerDigits - digits.size(), '0');
+        text.append(integerDigits - digits.size(), '0');
       } else {
-        text += digits.substr(0, integerDigits) + separators.decimal + digits.substr(integerDigits);
+        text.append(separators.decimal).append(digits, integerDigits);
       }
     }
   } else {
-    text += digits.substr(0, 1);
-    if (digits.size() > 1) text += separators.decimal + digits.substr(1);
-    text += "E" + std::to_string(exponent);
+    text.append(digits, 0, 1);
+    if (digits.size() > 1) text.append(separators.decimal).append(digits, 1);
+    text.append("E").append(std::to_string(exponent));
   }
   return text;
 }
@@ -182,7 +186,8 @@ double ReadWord(std::string_view text, std::size_t start, bool negative, int& er
   const std::size_t notANumber = MatchedLength(rest, "nan");
   if (rest.size() == 3 && infinity == 3) {
     errorPos = 0;
-    return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    return negative ? -std::numeric_limits<double>::infinity()
+                    : std::numeric_limits<double>::infinity();
   }
   if (rest.size() == 3 && notANumber == 3) {
     errorPos = 0;
@@ -199,7 +204,8 @@ double NearestDouble(const std::string& significand, long exponent) {
   if (significand.empty()) return 0.0;
   const std::string text = significand + "e" + std::to_string(exponent);
   double value = 0.0;
-  const std::from_chars_result result = std::from_chars(text.data(), text.data() + text.size(), value);
+  const std::from_chars_result result =
+      std::from_chars(text.data(), text.data() + text.size(), value);
   if (result.ec == std::errc::result_out_of_range) {
     const long magnitude = static_cast<long>(significand.size()) + exponent;
     return magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
@@ -232,9 +238,8 @@ std::string FixedPointText(double x, int decimals, const NumberSeparators& separ
   const int roundingDecimals = std::min(decimals, kLastNonzeroDecimal);
   DecimalDigits rounded;
   if (x != 0) {
-    rounded = RoundHalfAwayFromZero(std::fabs(x), [roundingDecimals](int exponent) {
-      return exponent + roundingDecimals + 1;
-    });
+    rounded = RoundHalfAwayFromZero(
+        std::fabs(x), [roundingDecimals](int exponent) { return exponent + roundingDecimals + 1; });
   }
 
   // The digits count units of the last rounded decimal.
@@ -267,7 +272,7 @@ double LocaleNumberReading(const std::string& text, const NumberSeparators& sepa
   std::string plain = text;
   if (!decimal.empty()) {
     if (const std::size_t mark = plain.find(decimal); mark != std::string::npos) {
-      plain.replace(mark, decimal.size(), ".");
+      plain.replace(mark, decimal.size(), 1, '.');
     }
   }
   // Bytes up to 32 are blanks and control characters; bytes of UTF-8

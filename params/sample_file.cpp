@@ -92,6 +92,7 @@ double HalfSaturationValue(std::string_view text) {
   std::string_view number = text;
   std::string_view unit = text.substr(0, text.empty() ? 0 : text.size() - 1);
   if (parenthesis != std::string_view::npos) {
+    // The character just before the parenthesis separates and is dropped.
     number = text.substr(0, parenthesis >= 1 ? parenthesis - 1 : 0);
     const std::size_t unitStart = parenthesis + 1;
     unit = text.substr(unitStart, text.size() > unitStart ? text.size() - 1 - unitStart : 0);
@@ -105,7 +106,9 @@ double HalfSaturationValue(std::string_view text) {
 void ReadLine(std::string_view line, std::string& bacteriaName, std::string& nutrientName,
               double& growthRate, double& halfSaturation) {
   // The character after the key word is a separator of any kind.
-  const auto nameAfterKeyWord = [line] { return std::string(line.size() > 9 ? line.substr(9) : ""); };
+  const auto nameAfterKeyWord = [line] {
+    return std::string(line.size() > 9 ? line.substr(9) : "");
+  };
   if (line.starts_with("Bacteria")) {
     bacteriaName = nameAfterKeyWord();
   } else if (line.starts_with("Nutrient")) {
@@ -125,18 +128,17 @@ void ReadSampleFile(const std::string& fileName, std::string& bacteriaName,
   nutrientName.clear();
   const std::string contents = ReadContents(OpenForReading(fileName).get());
 
-  // A line ends at LF, CR LF or a lone CR.
+  // A line ends at LF, CR LF or a lone CR; the last one may have no end.
+  const std::string_view text(contents);
   std::size_t start = 0;
-  while (start < contents.size()) {
-    const std::size_t end = contents.find_first_of("\r\n", start);
-    const std::string_view text(contents);
-    if (end == std::string::npos) {
-      ReadLine(text.substr(start), bacteriaName, nutrientName, growthRate, halfSaturation);
-      break;
-    }
-    ReadLine(text.substr(start, end - start), bacteriaName, nutrientName, growthRate, halfSaturation);
+  while (start < text.size()) {
+    std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) end = text.size();
+    ReadLine(text.substr(start, end - start), bacteriaName, nutrientName, growthRate,
+             halfSaturation);
     start = end + 1;
-    if (contents[end] == '\r' && start < contents.size() && contents[start] == '\n') ++start;
+    if (end < text.size() && text[end] == '\r' && start < text.size() && text[start] == '\n')
+      ++start;
   }
 }
 

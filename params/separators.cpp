@@ -120,7 +120,9 @@ std::string ReduceSeparatorSetting(std::string_view setting, std::string_view fa
     character = DecodeCharacter(setting, position);
   }
   if (!character) return std::string(fallback);
-  if (const std::optional<char> ascii = AsciiCounterpart(character->code)) return std::string(1, *ascii);
+  if (const std::optional<char> ascii = AsciiCounterpart(character->code)) {
+    return std::string(1, *ascii);
+  }
   if (!IsUsable(character->code)) return std::string(fallback);
   return std::string(setting.substr(position, character->length));
 }

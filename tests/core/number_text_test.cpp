@@ -29,14 +29,15 @@ testing::AssertionResult SameDouble(double actual, double expected) {
   if (std::bit_cast<std::uint64_t>(actual) == std::bit_cast<std::uint64_t>(expected)) {
     return testing::AssertionSuccess();
   }
-  return testing::AssertionFailure() << "got " << actual << (std::signbit(actual) ? " (sign set)" : "")
-                                     << ", expected " << expected
-                                     << (std::signbit(expected) ? " (sign set)" : "");
+  return testing::AssertionFailure()
+         << "got " << actual << (std::signbit(actual) ? " (sign set)" : "") << ", expected "
+         << expected << (std::signbit(expected) ? " (sign set)" : "");
 }
 
 // The text a row expects with DS ".", written with another decimal separator.
 std::string WithDecimal(std::string text, const std::string& decimal) {
-  if (const std::size_t mark = text.find('.'); mark != std::string::npos) text.replace(mark, 1, decimal);
+  if (const std::size_t mark = text.find('.'); mark != std::string::npos)
+    text.replace(mark, 1, decimal);
   return text;
 }
 
@@ -64,30 +65,31 @@ TEST_P(GeneralNumberTextRows, WithEachDecimalSeparator) {
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, GeneralNumberTextRows,
-    testing::Values(GeneralCase{"Biomass", 0.0046, "0.0046"},
-                    GeneralCase{"Nutrient", 0.6, "0.6"},
-                    GeneralCase{"SmallestPlain", 1e-5, "0.00001"},
-                    GeneralCase{"SmallestPlainWithDigits", 1.234e-5, "0.00001234"},
-                    GeneralCase{"LargestExponentForm", 1e-6, "1E-6"},
-                    GeneralCase{"SmallExponentForm", 1.5e-7, "1.5E-7"},
-                    GeneralCase{"OneThird", 1.0 / 3, "0.333333333333333"},
-                    GeneralCase{"TwoThirdsRoundsUp", 2.0 / 3, "0.666666666666667"},
-                    GeneralCase{"SumShowsFifteenDigits", 0.1 + 0.2, "0.3"},
-                    GeneralCase{"Hundred", 100, "100"},
-                    GeneralCase{"FifteenDigitInteger", 123456789012345, "123456789012345"},
-                    GeneralCase{"TenToTheFifteen", 1e15, "1E15"},
-                    GeneralCase{"SixteenDigitInteger", 1234567890123456, "1.23456789012346E15"},
-                    GeneralCase{"Large", 2.5e20, "2.5E20"},
-                    GeneralCase{"Negative", -0.5, "-0.5"},
-                    GeneralCase{"NegativeZero", -0.0, "0"},
-                    GeneralCase{"Zero", 0.0, "0"},
-                    GeneralCase{"RoundingRaisesExponent", 999999999999999.9, "1E15"},
-                    GeneralCase{"NegativeExponentForm", -1.5e-7, "-1.5E-7"},
-                    // Exact binary halves at the 16th digit: halves to even would keep ...562 and ...344.
-                    GeneralCase{"ExactHalfAwayFromZero", 2.384185791015625e-7, "2.38418579101563E-7"},
-                    GeneralCase{"ExactHalfInteger", 123456789012344.5, "123456789012345"},
-                    GeneralCase{"SmallestSubnormal", 4.9406564584124654e-324, "4.94065645841247E-324"},
-                    GeneralCase{"Largest", 1.7976931348623157e308, "1.79769313486232E308"}),
+    testing::Values(
+        GeneralCase{"Biomass", 0.0046, "0.0046"},
+        GeneralCase{"Nutrient", 0.6, "0.6"},
+        GeneralCase{"SmallestPlain", 1e-5, "0.00001"},
+        GeneralCase{"SmallestPlainWithDigits", 1.234e-5, "0.00001234"},
+        GeneralCase{"LargestExponentForm", 1e-6, "1E-6"},
+        GeneralCase{"SmallExponentForm", 1.5e-7, "1.5E-7"},
+        GeneralCase{"OneThird", 1.0 / 3, "0.333333333333333"},
+        GeneralCase{"TwoThirdsRoundsUp", 2.0 / 3, "0.666666666666667"},
+        GeneralCase{"SumShowsFifteenDigits", 0.1 + 0.2, "0.3"},
+        GeneralCase{"Hundred", 100, "100"},
+        GeneralCase{"FifteenDigitInteger", 123456789012345, "123456789012345"},
+        GeneralCase{"TenToTheFifteen", 1e15, "1E15"},
+        GeneralCase{"SixteenDigitInteger", 1234567890123456, "1.23456789012346E15"},
+        GeneralCase{"Large", 2.5e20, "2.5E20"},
+        GeneralCase{"Negative", -0.5, "-0.5"},
+        GeneralCase{"NegativeZero", -0.0, "0"},
+        GeneralCase{"Zero", 0.0, "0"},
+        GeneralCase{"RoundingRaisesExponent", 999999999999999.9, "1E15"},
+        GeneralCase{"NegativeExponentForm", -1.5e-7, "-1.5E-7"},
+        // Exact binary halves at the 16th digit: halves to even would keep ...562 and ...344.
+        GeneralCase{"ExactHalfAwayFromZero", 2.384185791015625e-7, "2.38418579101563E-7"},
+        GeneralCase{"ExactHalfInteger", 123456789012344.5, "123456789012345"},
+        GeneralCase{"SmallestSubnormal", 4.9406564584124654e-324, "4.94065645841247E-324"},
+        GeneralCase{"Largest", 1.7976931348623157e308, "1.79769313486232E308"}),
     RowName<GeneralCase>);
 
 TEST(GeneralNumberText, SpecialValues) {
@@ -139,32 +141,32 @@ TEST_P(FixedPointTextRows, WithEachDecimalSeparator) {
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, FixedPointTextRows,
-    testing::Values(FixedCase{"Biomass", 0.11577466039193525, 8, "0.11577466"},
-                    FixedCase{"BiomassChange", 5.209958485154042e-06, 8, "0.00000521"},
-                    FixedCase{"NutrientKeepsZeros", 0.6, 6, "0.600000"},
-                    FixedCase{"NoDecimalsNoSeparator", 43, 0, "43"},
-                    FixedCase{"HalfAwayFromZero", 0.125, 2, "0.13"},
-                    FixedCase{"HalfToWholeNumber", 2.5, 0, "3"},
-                    FixedCase{"NegativeHalf", -2.5, 0, "-3"},
-                    FixedCase{"HalfOfOne", 0.5, 0, "1"},
-                    FixedCase{"ExactDecimals", 0.5, 2, "0.50"},
-                    FixedCase{"NoExponent", 1e20, 2, "100000000000000000000.00"},
-                    FixedCase{"AllIntegerDigitsExact", 1180591620717411303424.0, 0,
-                              "1180591620717411303424"},
-                    // The doubles nearest to 1.005 and 0.125 lie just below the half.
-                    FixedCase{"JustBelowHalf", 1.005, 2, "1.00"},
-                    FixedCase{"JustBelowEighth", 0.12499999999999999, 2, "0.12"},
-                    FixedCase{"FirstDigitBeyondDecidesUp", 0.005, 2, "0.01"},
-                    FixedCase{"FirstDigitBeyondDecidesDown", 0.0049, 2, "0.00"},
-                    FixedCase{"FarBelowLastDecimal", 0.00004, 2, "0.00"},
-                    FixedCase{"CarryIntoNewDigit", 999.9996, 3, "1000.000"},
-                    FixedCase{"NegativeRoundsToZero", -0.004, 2, "0.00"},
-                    FixedCase{"TinyNegative", -1e-10, 8, "0.00000000"},
-                    FixedCase{"NegativeRoundsAwayFromZero", -0.005, 2, "-0.01"},
-                    FixedCase{"NegativeZero", -0.0, 2, "0.00"},
-                    FixedCase{"ZeroNoDecimals", 0.0, 0, "0"},
-                    FixedCase{"TimeReadOut", 17.0, 0, "17"},
-                    FixedCase{"SubnormalToZero", 4.9406564584124654e-324, 8, "0.00000000"}),
+    testing::Values(
+        FixedCase{"Biomass", 0.11577466039193525, 8, "0.11577466"},
+        FixedCase{"BiomassChange", 5.209958485154042e-06, 8, "0.00000521"},
+        FixedCase{"NutrientKeepsZeros", 0.6, 6, "0.600000"},
+        FixedCase{"NoDecimalsNoSeparator", 43, 0, "43"},
+        FixedCase{"HalfAwayFromZero", 0.125, 2, "0.13"},
+        FixedCase{"HalfToWholeNumber", 2.5, 0, "3"},
+        FixedCase{"NegativeHalf", -2.5, 0, "-3"},
+        FixedCase{"HalfOfOne", 0.5, 0, "1"},
+        FixedCase{"ExactDecimals", 0.5, 2, "0.50"},
+        FixedCase{"NoExponent", 1e20, 2, "100000000000000000000.00"},
+        FixedCase{"AllIntegerDigitsExact", 1180591620717411303424.0, 0, "1180591620717411303424"},
+        // The doubles nearest to 1.005 and 0.125 lie just below the half.
+        FixedCase{"JustBelowHalf", 1.005, 2, "1.00"},
+        FixedCase{"JustBelowEighth", 0.12499999999999999, 2, "0.12"},
+        FixedCase{"FirstDigitBeyondDecidesUp", 0.005, 2, "0.01"},
+        FixedCase{"FirstDigitBeyondDecidesDown", 0.0049, 2, "0.00"},
+        FixedCase{"FarBelowLastDecimal", 0.00004, 2, "0.00"},
+        FixedCase{"CarryIntoNewDigit", 999.9996, 3, "1000.000"},
+        FixedCase{"NegativeRoundsToZero", -0.004, 2, "0.00"},
+        FixedCase{"TinyNegative", -1e-10, 8, "0.00000000"},
+        FixedCase{"NegativeRoundsAwayFromZero", -0.005, 2, "-0.01"},
+        FixedCase{"NegativeZero", -0.0, 2, "0.00"},
+        FixedCase{"ZeroNoDecimals", 0.0, 0, "0"},
+        FixedCase{"TimeReadOut", 17.0, 0, "17"},
+        FixedCase{"SubnormalToZero", 4.9406564584124654e-324, 8, "0.00000000"}),
     RowName<FixedCase>);
 
 TEST(FixedPointText, SpecialValues) {
@@ -380,30 +382,31 @@ TEST_P(ReduceSeparatorSettingRows, GivesOneCharacter) {
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, ReduceSeparatorSettingRows,
-    testing::Values(ReductionCase{"Comma", ",", ".", ","},
-                    ReductionCase{"Dot", ".", ",", "."},
-                    ReductionCase{"Blank", " ", ",", " "},
-                    ReductionCase{"SingleNoBreakSpaceUnchanged", "\u00A0", ",", "\u00A0"},
-                    ReductionCase{"SingleNarrowNoBreakSpaceUnchanged", "\u202F", ",", "\u202F"},
-                    ReductionCase{"SingleTwoByteCharacterUnchanged", "\u066B", ".", "\u066B"},
-                    ReductionCase{"LeadingBlanksSkipped", "  ,", ".", ","},
-                    ReductionCase{"TypographicSpaceBecomesBlank", "\u202F\u202F", ",", " "},
-                    ReductionCase{"ThinSpaceAfterBlank", " \u2009", ",", " "},
-                    ReductionCase{"FigureSpace", "\u2007x", ",", " "},
-                    ReductionCase{"RightQuoteBecomesApostrophe", "\u2019 ", ",", "'"},
-                    ReductionCase{"LeftQuoteBecomesApostrophe", "\u2018\u2018", ",", "'"},
-                    ReductionCase{"DirectionMarkSkipped", "\u200F,", ".", ","},
-                    ReductionCase{"FirstCharacterKept", ".,", ",", "."},
-                    ReductionCase{"Empty", "", ".", "."},
-                    ReductionCase{"BlanksOnly", "   ", ",", ","},
-                    ReductionCase{"Digit", "5", ".", "."},
-                    ReductionCase{"Minus", "-", ",", ","},
-                    ReductionCase{"Plus", " +", ",", ","},
-                    ReductionCase{"ExponentLetter", "e", ".", "."},
-                    ReductionCase{"ControlCharacter", "\t", ",", ","},
-                    ReductionCase{"NotUtf8", "\xE9", ".", "."},
-                    ReductionCase{"CutUtf8", "\xE2\x80", ",", ","},
-                    ReductionCase{"OverlongUtf8", "\xC0\xAE", ".", "."}),
+    testing::Values(
+        ReductionCase{"Comma", ",", ".", ","},
+        ReductionCase{"Dot", ".", ",", "."},
+        ReductionCase{"Blank", " ", ",", " "},
+        ReductionCase{"SingleNoBreakSpaceUnchanged", "\u00A0", ",", "\u00A0"},
+        ReductionCase{"SingleNarrowNoBreakSpaceUnchanged", "\u202F", ",", "\u202F"},
+        ReductionCase{"SingleTwoByteCharacterUnchanged", "\u066B", ".", "\u066B"},
+        ReductionCase{"LeadingBlanksSkipped", "  ,", ".", ","},
+        ReductionCase{"TypographicSpaceBecomesBlank", "\u202F\u202F", ",", " "},
+        ReductionCase{"ThinSpaceAfterBlank", " \u2009", ",", " "},
+        ReductionCase{"FigureSpace", "\u2007x", ",", " "},
+        ReductionCase{"RightQuoteBecomesApostrophe", "\u2019 ", ",", "'"},
+        ReductionCase{"LeftQuoteBecomesApostrophe", "\u2018\u2018", ",", "'"},
+        ReductionCase{"DirectionMarkSkipped", "\u200F,", ".", ","},
+        ReductionCase{"FirstCharacterKept", ".,", ",", "."},
+        ReductionCase{"Empty", "", ".", "."},
+        ReductionCase{"BlanksOnly", "   ", ",", ","},
+        ReductionCase{"Digit", "5", ".", "."},
+        ReductionCase{"Minus", "-", ",", ","},
+        ReductionCase{"Plus", " +", ",", ","},
+        ReductionCase{"ExponentLetter", "e", ".", "."},
+        ReductionCase{"ControlCharacter", "\t", ",", ","},
+        ReductionCase{"NotUtf8", "\xE9", ".", "."},
+        ReductionCase{"CutUtf8", "\xE2\x80", ",", ","},
+        ReductionCase{"OverlongUtf8", "\xC0\xAE", ".", "."}),
     RowName<ReductionCase>);
 
 TEST(SeparatorsFromSettings, FallsBackToDotAndComma) {

@@ -58,7 +58,8 @@ class SampleFolder {
 
 SampleRead Read(const std::string& fileName) {
   SampleRead read;
-  ReadSampleFile(fileName, read.bacteriaName, read.nutrientName, read.growthRate, read.halfSaturation);
+  ReadSampleFile(fileName, read.bacteriaName, read.nutrientName, read.growthRate,
+                 read.halfSaturation);
   return read;
 }
 
@@ -90,34 +91,34 @@ constexpr double kA = kEarlierHalfSaturation;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SampleFileLines,
-    testing::Values(
-        LineCase{"MilligramsPerLitre", "A=4 (mg/l)", "", "", kR, 0.004},
-        LineCase{"GramsPerLitre", "A=4 (g/l)", "", "", kR, 4},
-        LineCase{"NoUnit", "A=4", "", "", kR, 4},
-        LineCase{"UnitIsCaseSensitive", "A=4 (MG/L)", "", "", kR, 4},
-        LineCase{"NoCharacterBeforeParenthesis", "A=4(mg/l)", "", "", kR, 0},
-        LineCase{"TwoBlanksBeforeParenthesis", "A=4  (mg/l)", "", "", kR, 0},
-        LineCase{"BlankAfterUnit", "A=4 (mg/l) ", "", "", kR, 4},
-        LineCase{"HalfSaturationWithComma", "A=12,5 (mg/l)", "", "", kR, 0.0125},
-        LineCase{"HalfSaturationEmpty", "A=", "", "", kR, 0},
-        LineCase{"UnitOnly", "A=(mg/l)", "", "", kR, 0},
-        LineCase{"GrowthRateComma", "R=1,35", "", "", 1.35, kA},
-        LineCase{"GrowthRateDot", "R=1.35", "", "", 1.35, kA},
-        LineCase{"LeadingBlankSkipped", "R= 1.35", "", "", 1.35, kA},
-        LineCase{"TrailingBlankSpoils", "R=1.35 ", "", "", 0, kA},
-        LineCase{"OnlyFirstCommaReplaced", "R=1,3,5", "", "", 0, kA},
-        LineCase{"GrowthRateWithUnit", "R=1.35 (per hour)", "", "", 0, kA},
-        LineCase{"GrowthRateEmpty", "R=", "", "", 0, kA},
-        LineCase{"LowerCaseKeyIgnored", "bacteria=E. coli", "", "", kR, kA},
-        LineCase{"KeyNotInFirstColumnIgnored", " Bacteria=E. coli", "", "", kR, kA},
-        LineCase{"LowerCaseNumberKeyIgnored", "r=1.35", "", "", kR, kA},
-        LineCase{"RemarkIgnored", "# R=1.35", "", "", kR, kA},
-        LineCase{"OnlyNinthCharacterSkipped", "Bacteria: Escherichia coli", " Escherichia coli", "",
-                 kR, kA},
-        LineCase{"AnySeparator", "BacteriaXEscherichia coli", "Escherichia coli", "", kR, kA},
-        LineCase{"KeyWordOnly", "Bacteria", "", "", kR, kA},
-        LineCase{"NutrientName", "Nutrient=glucose at 37 \u00BAC", "", "glucose at 37 \u00BAC", kR,
-                 kA}),
+    testing::Values(LineCase{"MilligramsPerLitre", "A=4 (mg/l)", "", "", kR, 0.004},
+                    LineCase{"GramsPerLitre", "A=4 (g/l)", "", "", kR, 4},
+                    LineCase{"NoUnit", "A=4", "", "", kR, 4},
+                    LineCase{"UnitIsCaseSensitive", "A=4 (MG/L)", "", "", kR, 4},
+                    LineCase{"NoCharacterBeforeParenthesis", "A=4(mg/l)", "", "", kR, 0},
+                    LineCase{"TwoBlanksBeforeParenthesis", "A=4  (mg/l)", "", "", kR, 0},
+                    LineCase{"BlankAfterUnit", "A=4 (mg/l) ", "", "", kR, 4},
+                    LineCase{"HalfSaturationWithComma", "A=12,5 (mg/l)", "", "", kR, 0.0125},
+                    LineCase{"HalfSaturationEmpty", "A=", "", "", kR, 0},
+                    LineCase{"UnitOnly", "A=(mg/l)", "", "", kR, 0},
+                    LineCase{"GrowthRateComma", "R=1,35", "", "", 1.35, kA},
+                    LineCase{"GrowthRateDot", "R=1.35", "", "", 1.35, kA},
+                    LineCase{"LeadingBlankSkipped", "R= 1.35", "", "", 1.35, kA},
+                    LineCase{"TrailingBlankSpoils", "R=1.35 ", "", "", 0, kA},
+                    LineCase{"OnlyFirstCommaReplaced", "R=1,3,5", "", "", 0, kA},
+                    LineCase{"GrowthRateWithUnit", "R=1.35 (per hour)", "", "", 0, kA},
+                    LineCase{"GrowthRateEmpty", "R=", "", "", 0, kA},
+                    LineCase{"LowerCaseKeyIgnored", "bacteria=E. coli", "", "", kR, kA},
+                    LineCase{"KeyNotInFirstColumnIgnored", " Bacteria=E. coli", "", "", kR, kA},
+                    LineCase{"LowerCaseNumberKeyIgnored", "r=1.35", "", "", kR, kA},
+                    LineCase{"RemarkIgnored", "# R=1.35", "", "", kR, kA},
+                    LineCase{"OnlyNinthCharacterSkipped", "Bacteria: Escherichia coli",
+                             " Escherichia coli", "", kR, kA},
+                    LineCase{"AnySeparator", "BacteriaXEscherichia coli", "Escherichia coli", "",
+                             kR, kA},
+                    LineCase{"KeyWordOnly", "Bacteria", "", "", kR, kA},
+                    LineCase{"NutrientName", "Nutrient=glucose at 37 \u00BAC", "",
+                             "glucose at 37 \u00BAC", kR, kA}),
     [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 // ---- Whole files -----------------------------------------------------------
@@ -146,9 +147,9 @@ class SampleFileLineEnds : public testing::TestWithParam<LineEndCase> {};
 TEST_P(SampleFileLineEnds, EndEveryLine) {
   const std::string end = GetParam().lineEnd;
   const SampleFolder folder;
-  const SampleRead read = Read(folder.Write(
-      "sample.txt", "Bacteria=B" + end + end + "Nutrient=N" + end + "R=0,9" + end + "A=12 (mg/l)" + end +
-                        "R=1,5"));
+  const SampleRead read =
+      Read(folder.Write("sample.txt", "Bacteria=B" + end + end + "Nutrient=N" + end + "R=0,9" +
+                                          end + "A=12 (mg/l)" + end + "R=1,5"));
   EXPECT_EQ(read.bacteriaName, "B");
   EXPECT_EQ(read.nutrientName, "N");
   EXPECT_EQ(read.growthRate, 1.5);
@@ -165,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SampleFileLineEnds,
 
 TEST(SampleFile, LaterLineWins) {
   const SampleFolder folder;
-  const SampleRead read = Read(folder.Write("sample.txt", "Bacteria=First\nR=1\nBacteria=Second\nR=2\n"));
+  const SampleRead read =
+      Read(folder.Write("sample.txt", "Bacteria=First\nR=1\nBacteria=Second\nR=2\n"));
   EXPECT_EQ(read.bacteriaName, "Second");
   EXPECT_EQ(read.growthRate, 2);
 }
@@ -209,7 +211,8 @@ TEST(SampleFile, LongLineIsReadWhole) {
 SampleRead ReadExpectingError(const std::string& fileName, const std::string& message) {
   SampleRead read;
   try {
-    ReadSampleFile(fileName, read.bacteriaName, read.nutrientName, read.growthRate, read.halfSaturation);
+    ReadSampleFile(fileName, read.bacteriaName, read.nutrientName, read.growthRate,
+                   read.halfSaturation);
     ADD_FAILURE() << "no SampleFileError for " << fileName;
   } catch (const SampleFileError& error) {
     EXPECT_STREQ(error.what(), message.c_str());
@@ -219,7 +222,8 @@ SampleRead ReadExpectingError(const std::string& fileName, const std::string& me
 
 TEST(SampleFileErrors, MissingFile) {
   const SampleFolder folder;
-  const SampleRead read = ReadExpectingError((folder.path() / "missing.txt").string(), "File not found");
+  const SampleRead read =
+      ReadExpectingError((folder.path() / "missing.txt").string(), "File not found");
   EXPECT_EQ(read.bacteriaName, "");
   EXPECT_EQ(read.growthRate, kEarlierGrowthRate);
 }
