@@ -10,14 +10,15 @@ namespace kelvox {
 QString ErrorBoxText(const std::string& message) {
   QString text = QString::fromStdString(message);
   if (!text.endsWith(QLatin1Char('.'))) text += QLatin1Char('.');
-  return text + QStringLiteral("\n\nPress OK to ignore and risk data corruption.\n"
-                               "Press Abort to kill the program.");
+  return text + QStringLiteral(
+                    "\n\nPress OK to ignore and risk data corruption.\n"
+                    "Press Abort to kill the program.");
 }
 
 void ShowStandardErrorBox(const std::string& message) {
   Dialogs& dialogs = CurrentDialogs();
-  const auto answer = dialogs.ShowErrorBox(QCoreApplication::applicationName(),
-                                           ErrorBoxText(message));
+  const auto answer =
+      dialogs.ShowErrorBox(QCoreApplication::applicationName(), ErrorBoxText(message));
   if (answer == Dialogs::ErrorBoxAnswer::kAbort) dialogs.EndProgram();
 }
 

@@ -17,9 +17,9 @@ class QtDialogs final : public Dialogs {
   }
 
   ErrorBoxAnswer ShowErrorBox(const QString& caption, const QString& text) override {
-    const auto button = QMessageBox::critical(QApplication::activeWindow(), caption, text,
-                                              QMessageBox::Ok | QMessageBox::Abort,
-                                              QMessageBox::Ok);
+    const auto button =
+        QMessageBox::critical(QApplication::activeWindow(), caption, text,
+                              QMessageBox::Ok | QMessageBox::Abort, QMessageBox::Ok);
     return button == QMessageBox::Abort ? ErrorBoxAnswer::kAbort : ErrorBoxAnswer::kOk;
   }
 
@@ -32,8 +32,8 @@ class QtDialogs final : public Dialogs {
   }
 
   std::optional<QString> OpenFile(const QString& title, const QString& initialDir) override {
-    const QString file = QFileDialog::getOpenFileName(QApplication::activeWindow(), title,
-                                                      initialDir);
+    const QString file =
+        QFileDialog::getOpenFileName(QApplication::activeWindow(), title, initialDir);
     if (file.isEmpty()) return std::nullopt;
     return file;
   }

@@ -26,7 +26,8 @@ TfKelvox::TfKelvox(QWidget* parent) : QMainWindow(parent) {
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   move(property("designPosition").toPoint());
   tiBacteria.setInterval(10);
-  pnAbout = std::make_unique<AboutNotice>(QStringLiteral("Bacteria Growth."), QColor(255, 255, 220));
+  pnAbout =
+      std::make_unique<AboutNotice>(QStringLiteral("Bacteria Growth."), QColor(255, 255, 220));
   ConnectCommands();
   Guarded([this] { FormCreate(); });
 }
@@ -120,9 +121,9 @@ void TfKelvox::mSettingsTimeCustomClick() {
   ui.mSettingsTimeAuto->setChecked(false);
   ui.mSettingsTimeCustom->setChecked(true);
   const QString defaultText = QString::fromStdString(GeneralNumberText(iInterval / 1000.0));
-  const QString text = CurrentDialogs().InputBox(QStringLiteral("Simulation time interval"),
-                                                 QStringLiteral("Simulation time in sec for 1h real time"),
-                                                 defaultText);
+  const QString text = CurrentDialogs().InputBox(
+      QStringLiteral("Simulation time interval"),
+      QStringLiteral("Simulation time in sec for 1h real time"), defaultText);
   if (text.isEmpty()) return;
   int32_t interval = iInterval;
   const std::string error = IntervalFromSecondsText(text.toStdString(), interval);

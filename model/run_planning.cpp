@@ -50,8 +50,8 @@ BlockEnd SimulateBlock(Culture& culture, const Parameters& p, int& stepsDone) {
     if (maxBiomass < N) maxBiomass = N;
     ++done;
     // One-sided: a biomass above the final biomass also ends the run.
-    const bool ended = PlainMonod ? ((p.gamma * p.S0) + p.N0) - N < kEndThreshold
-                                  : N < kEndThreshold;
+    const bool ended =
+        PlainMonod ? ((p.gamma * p.S0) + p.N0) - N < kEndThreshold : N < kEndThreshold;
     if (ended) {
       end = BlockEnd::kCultureEnded;
       break;

@@ -34,7 +34,8 @@ std::string CheckParameters(double N0, double S0, double r, double a, double gam
   if (!CheckedGreater(a, 0.0)) return "Half-saturation constant must be greater than 0";
   if (!CheckedGreater(gamma, 0.0)) return "Growth yield coefficient must be greater than 0";
   if (allowZeroMaintenance) {
-    if (!CheckedGreaterOrEqual(m, 0.0)) return "Maintenance energy must be greater than or equal to 0";
+    if (!CheckedGreaterOrEqual(m, 0.0))
+      return "Maintenance energy must be greater than or equal to 0";
   } else if (!CheckedGreater(m, 0.0)) {
     return "Maintenance energy must be greater than 0";
   }

@@ -15,10 +15,10 @@ void ReadParameters(std::string& sBacteriaName, std::string& sNutrientName, doub
                     double& r, double& a, double& gamma, double& m, std::string& errorText) {
   const Ui::TfKelvox& ui = fKelvox->ui;
   const ParameterTexts texts{
-      ui.edBacteriaName->text().toStdString(),   ui.edNutrientName->text().toStdString(),
-      ui.edBacteria->text().toStdString(),       ui.edNutrient->text().toStdString(),
-      ui.edGrowthRate->text().toStdString(),     ui.edHalfSaturation->text().toStdString(),
-      ui.edYieldCoeff->text().toStdString(),     ui.edMaintenance->text().toStdString()};
+      ui.edBacteriaName->text().toStdString(), ui.edNutrientName->text().toStdString(),
+      ui.edBacteria->text().toStdString(),     ui.edNutrient->text().toStdString(),
+      ui.edGrowthRate->text().toStdString(),   ui.edHalfSaturation->text().toStdString(),
+      ui.edYieldCoeff->text().toStdString(),   ui.edMaintenance->text().toStdString()};
   ParseParameters(texts, ui.mSettingsMaintenance0->isChecked(), sBacteriaName, sNutrientName, N0,
                   S0, r, a, gamma, m, errorText);
   if (!errorText.empty()) ShowInvalidData(errorText);

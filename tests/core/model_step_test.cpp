@@ -78,21 +78,20 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     FloatingPointRule, ModelStepFaults,
-    testing::Values(
-        FaultCase{"GrowthTermOverflows", 1.0, 1e200, 1e200, 0.004, 0.23, 0.0,
-                  "Floating point overflow"},
-        FaultCase{"ReciprocalYieldOverflows", 1.0, 0.5, 1.35, 0.004, 1e-320, 0.0,
-                  "Floating point overflow"},
-        FaultCase{"InfiniteRateTimesNoNutrient", 1.0, 0.0, kInf, 0.004, 0.23, 0.0,
-                  "Invalid floating point operation"},
-        FaultCase{"InfiniteGainMinusInfiniteLoss", 1.0, 0.5, kInf, 0.004, 0.23, kInf,
-                  "Invalid floating point operation"},
-        FaultCase{"ZeroOverZeroRate", 1.0, 0.0, 1.35, 0.0, 0.23, 0.0,
-                  "Invalid floating point operation"},
-        FaultCase{"NewBiomassOverflows", 1.78e308, 1e3, 1.0, 0.004, 10.0, 0.0,
-                  "Floating point overflow"},
-        FaultCase{"ReciprocalOfZeroYield", 1.0, 0.5, 1.35, 0.004, 0.0, 0.0,
-                  "Floating point division by zero"}),
+    testing::Values(FaultCase{"GrowthTermOverflows", 1.0, 1e200, 1e200, 0.004, 0.23, 0.0,
+                              "Floating point overflow"},
+                    FaultCase{"ReciprocalYieldOverflows", 1.0, 0.5, 1.35, 0.004, 1e-320, 0.0,
+                              "Floating point overflow"},
+                    FaultCase{"InfiniteRateTimesNoNutrient", 1.0, 0.0, kInf, 0.004, 0.23, 0.0,
+                              "Invalid floating point operation"},
+                    FaultCase{"InfiniteGainMinusInfiniteLoss", 1.0, 0.5, kInf, 0.004, 0.23, kInf,
+                              "Invalid floating point operation"},
+                    FaultCase{"ZeroOverZeroRate", 1.0, 0.0, 1.35, 0.0, 0.23, 0.0,
+                              "Invalid floating point operation"},
+                    FaultCase{"NewBiomassOverflows", 1.78e308, 1e3, 1.0, 0.004, 10.0, 0.0,
+                              "Floating point overflow"},
+                    FaultCase{"ReciprocalOfZeroYield", 1.0, 0.5, 1.35, 0.004, 0.0, 0.0,
+                              "Floating point division by zero"}),
     [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 TEST(CheckedComparison, NotANumberIsAnInvalidOperation) {

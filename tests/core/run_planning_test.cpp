@@ -162,8 +162,7 @@ TEST_P(PlanFaults, RaiseAndKeepStepsAndHours) {
   const PlanFault& c = GetParam();
   Plan plan{111, 222, -1.0};
   try {
-    PlanRun(c.N0, c.S0, c.r, c.a, c.gamma, c.m, c.runMode, plan.steps, plan.hours,
-            plan.maxBiomass);
+    PlanRun(c.N0, c.S0, c.r, c.a, c.gamma, c.m, c.runMode, plan.steps, plan.hours, plan.maxBiomass);
     FAIL() << "no error";
   } catch (const std::runtime_error& e) {
     EXPECT_STREQ(e.what(), c.message);
@@ -175,28 +174,27 @@ TEST_P(PlanFaults, RaiseAndKeepStepsAndHours) {
 
 INSTANTIATE_TEST_SUITE_P(
     Extremes, PlanFaults,
-    testing::Values(
-        PlanFault{"GrowthTermOverflows", 1.0, 1e200, 1e200, 0.004, 0.23, 0.25, true,
-                  "Floating point overflow"},
-        PlanFault{"ReciprocalYieldOverflows", kN0, kS0, kR, kA, 1e-320, 0.25, true,
-                  "Floating point overflow"},
-        PlanFault{"InfiniteRateOnceNutrientIsGone", kN0, kS0, kInf, kA, kGamma, 0.25, true,
-                  "Invalid floating point operation"},
-        PlanFault{"GraphScaleUnderflowsToZero", kN0, kS0, kR, 1e-200, 1e-200, 0.25, false,
-                  "Floating point division by zero"},
-        PlanFault{"FinalBiomassOverflows", kN0, 1e308, kR, kA, 1e10, 0.0, true,
-                  "Floating point overflow"},
-        PlanFault{"TinyMaintenanceNeverEnds", kN0, kS0, kR, kA, kGamma, 1e-9, true,
-                  "The culture does not come to its end within 10000 hours"},
-        PlanFault{"TinyRateNeverEnds", kN0, kS0, 1e-300, kA, kGamma, 0.0, true,
-                  "The culture does not come to its end within 10000 hours"}),
+    testing::Values(PlanFault{"GrowthTermOverflows", 1.0, 1e200, 1e200, 0.004, 0.23, 0.25, true,
+                              "Floating point overflow"},
+                    PlanFault{"ReciprocalYieldOverflows", kN0, kS0, kR, kA, 1e-320, 0.25, true,
+                              "Floating point overflow"},
+                    PlanFault{"InfiniteRateOnceNutrientIsGone", kN0, kS0, kInf, kA, kGamma, 0.25,
+                              true, "Invalid floating point operation"},
+                    PlanFault{"GraphScaleUnderflowsToZero", kN0, kS0, kR, 1e-200, 1e-200, 0.25,
+                              false, "Floating point division by zero"},
+                    PlanFault{"FinalBiomassOverflows", kN0, 1e308, kR, kA, 1e10, 0.0, true,
+                              "Floating point overflow"},
+                    PlanFault{"TinyMaintenanceNeverEnds", kN0, kS0, kR, kA, kGamma, 1e-9, true,
+                              "The culture does not come to its end within 10000 hours"},
+                    PlanFault{"TinyRateNeverEnds", kN0, kS0, 1e-300, kA, kGamma, 0.0, true,
+                              "The culture does not come to its end within 10000 hours"}),
     [](const testing::TestParamInfo<PlanFault>& info) { return std::string(info.param.name); });
 
 TEST(PlanRun, LimitIsNotAFloatingPointError) {
   Plan plan;
-  EXPECT_THROW(PlanRun(kN0, kS0, kR, kA, kGamma, 1e-9, true, plan.steps, plan.hours,
-                       plan.maxBiomass),
-               PlanningLimitError);
+  EXPECT_THROW(
+      PlanRun(kN0, kS0, kR, kA, kGamma, 1e-9, true, plan.steps, plan.hours, plan.maxBiomass),
+      PlanningLimitError);
 }
 
 TEST(FillSeries, FaultKeepsTheElementsStoredSoFar) {
@@ -218,9 +216,9 @@ TEST(FillSeries, FaultKeepsTheElementsStoredSoFar) {
 
 TEST(FillSeries, GraphScaleFaultLeavesThePartlyScaledSeries) {
   Series s;
-  EXPECT_THROW(FillSeries(kN0, kS0, kR, 1e-200, 1e-200, 0.25, 180, 3, false, s.time, s.bacteria,
-                          s.nutrient),
-               FloatingPointError);
+  EXPECT_THROW(
+      FillSeries(kN0, kS0, kR, 1e-200, 1e-200, 0.25, 180, 3, false, s.time, s.bacteria, s.nutrient),
+      FloatingPointError);
   ASSERT_EQ(s.bacteria.size(), 181u);
   EXPECT_EQ(s.bacteria[0], kN0);  // the first division failed: nothing scaled
 }

@@ -32,8 +32,8 @@ class FakeDialogs : public Dialogs {
   std::optional<QString> OpenFile(const QString& title, const QString& initialDir) override;
   void EndProgram() override;
 
-  std::deque<QString> inputAnswers;                  // confirmed texts, in order
-  std::deque<std::optional<QString>> fileAnswers;    // chosen files, nullopt = cancel
+  std::deque<QString> inputAnswers;                // confirmed texts, in order
+  std::deque<std::optional<QString>> fileAnswers;  // chosen files, nullopt = cancel
   std::deque<ErrorBoxAnswer> errorBoxAnswers;
   std::deque<Shown> shown;
   int endProgramRequests = 0;

@@ -21,15 +21,16 @@ struct TfKelvoxProbe {
   static int32_t iInterval(const TfKelvox& w) { return w.iInterval; }
   static int VisiblePictures(const TfKelvox& w) {
     int visible = 0;
-    for (int i = 1; i <= kCulturePictures; ++i) visible += w.imCulture[i]->isVisibleTo(w.ui.clientArea);
+    for (int i = 1; i <= kCulturePictures; ++i)
+      visible += w.imCulture[i]->isVisibleTo(w.ui.clientArea);
     return visible;
   }
   static QLabel* Picture(const TfKelvox& w, int i) { return w.imCulture[i]; }
   static bool AllZero(const TfKelvox& w) {
     return w.iImagesMax == 0 && w.iHours == 0 && w.iSteps == 0 && w.iStep == 0 &&
-           w.iImagesShown == 0 && w.rBacteria0 == 0 && w.rNutrient0 == 0 &&
-           w.rGrowthRate == 0 && w.rHalfSat == 0 && w.rYield == 0 && w.rMaintenance == 0 &&
-           w.rBacteriaMax == 0 && w.sBacteriaName.empty() && w.sNutrientName.empty();
+           w.iImagesShown == 0 && w.rBacteria0 == 0 && w.rNutrient0 == 0 && w.rGrowthRate == 0 &&
+           w.rHalfSat == 0 && w.rYield == 0 && w.rMaintenance == 0 && w.rBacteriaMax == 0 &&
+           w.sBacteriaName.empty() && w.sNutrientName.empty();
   }
 };
 
@@ -151,9 +152,9 @@ class MainWindowTest : public QObject {
       QCOMPARE(readOut->focusPolicy(), Qt::NoFocus);
       QVERIFY(readOut->alignment() & Qt::AlignRight);
     }
-    for (QLineEdit* number : {Window().ui.edBacteria, Window().ui.edNutrient, Window().ui.edGrowthRate,
-                              Window().ui.edHalfSaturation, Window().ui.edYieldCoeff,
-                              Window().ui.edMaintenance}) {
+    for (QLineEdit* number :
+         {Window().ui.edBacteria, Window().ui.edNutrient, Window().ui.edGrowthRate,
+          Window().ui.edHalfSaturation, Window().ui.edYieldCoeff, Window().ui.edMaintenance}) {
       QVERIFY(number->alignment() & Qt::AlignRight);
       QVERIFY(!number->isReadOnly());
     }
@@ -165,11 +166,10 @@ class MainWindowTest : public QObject {
   }
 
   void tabOrderStartsAtStartAndSkipsTheReadOuts() {
-    const QList<QWidget*> expected{Window().ui.btStart,        Window().ui.edBacteriaName,
-                                   Window().ui.edBacteria,     Window().ui.edNutrientName,
-                                   Window().ui.edNutrient,     Window().ui.edGrowthRate,
-                                   Window().ui.edHalfSaturation, Window().ui.edYieldCoeff,
-                                   Window().ui.edMaintenance};
+    const QList<QWidget*> expected{
+        Window().ui.btStart,          Window().ui.edBacteriaName, Window().ui.edBacteria,
+        Window().ui.edNutrientName,   Window().ui.edNutrient,     Window().ui.edGrowthRate,
+        Window().ui.edHalfSaturation, Window().ui.edYieldCoeff,   Window().ui.edMaintenance};
     QList<QWidget*> chain;
     QWidget* widget = Window().ui.btStart;
     do {
@@ -177,9 +177,9 @@ class MainWindowTest : public QObject {
       widget = widget->nextInFocusChain();
     } while (widget != Window().ui.btStart && chain.size() <= expected.size());
     QCOMPARE(chain, expected);
-    for (QWidget* button : {static_cast<QWidget*>(Window().ui.btSamples),
-                            static_cast<QWidget*>(Window().ui.btPause),
-                            static_cast<QWidget*>(Window().ui.btGraph)}) {
+    for (QWidget* button :
+         {static_cast<QWidget*>(Window().ui.btSamples), static_cast<QWidget*>(Window().ui.btPause),
+          static_cast<QWidget*>(Window().ui.btGraph)}) {
       QVERIFY(!(button->focusPolicy() & Qt::TabFocus));
     }
   }
@@ -245,7 +245,8 @@ class MainWindowTest : public QObject {
 
     ui.mFileNew->trigger();
 
-    for (QLineEdit* readOut : {ui.edSimTime, ui.edSimBacteria, ui.edSimBacteriaDiff, ui.edSimNutrient}) {
+    for (QLineEdit* readOut :
+         {ui.edSimTime, ui.edSimBacteria, ui.edSimBacteriaDiff, ui.edSimNutrient}) {
       QVERIFY(readOut->text().isEmpty());
     }
     QCOMPARE(GetFieldColour(ui.edSimBacteriaDiff), FieldColour::kDefault);
@@ -285,34 +286,40 @@ class MainWindowTest : public QObject {
     QTest::addColumn<int>("interval");
     QTest::addColumn<QString>("kind");  // the box shown after the input box, if any
     QTest::addColumn<QString>("message");
-    QTest::newRow("half a second") << QStringList{"0,5"} << 500 << "" << "";
-    QTest::newRow("two seconds") << QStringList{"2"} << 2000 << "" << "";
-    QTest::newRow("blanks around") << QStringList{" 1,5 "} << 1500 << "" << "";
-    QTest::newRow("half a millisecond to even") << QStringList{"0,0025"} << 2 << "" << "";
-    QTest::newRow("cancelled") << QStringList{"<cancel>"} << 1000 << "" << "";
-    QTest::newRow("empty text") << QStringList{""} << 1000 << "" << "";
-    QTest::newRow("then default is current")
-        << QStringList{"0,25", "<cancel>"} << 250 << "" << "";
+    QTest::newRow("half a second") << QStringList{"0,5"} << 500 << ""
+                                   << "";
+    QTest::newRow("two seconds") << QStringList{"2"} << 2000 << ""
+                                 << "";
+    QTest::newRow("blanks around") << QStringList{" 1,5 "} << 1500 << ""
+                                   << "";
+    QTest::newRow("half a millisecond to even") << QStringList{"0,0025"} << 2 << ""
+                                                << "";
+    QTest::newRow("cancelled") << QStringList{"<cancel>"} << 1000 << ""
+                               << "";
+    QTest::newRow("empty text") << QStringList{""} << 1000 << ""
+                                << "";
+    QTest::newRow("then default is current") << QStringList{"0,25", "<cancel>"} << 250 << ""
+                                             << "";
     QTest::newRow("no number") << QStringList{"abc"} << 1000 << "error box"
                                << "\"abc\" is an invalid float.";
-    QTest::newRow("point in a comma locale")
-        << QStringList{"0.5"} << 1000 << "error box" << "\"0.5\" is an invalid float.";
+    QTest::newRow("point in a comma locale") << QStringList{"0.5"} << 1000 << "error box"
+                                             << "\"0.5\" is an invalid float.";
     QTest::newRow("infinite") << QStringList{"Inf"} << 1000 << "error box"
                               << "Invalid floating point operation.";
     QTest::newRow("not a number") << QStringList{"nan"} << 1000 << "error box"
                                   << "Invalid floating point operation.";
-    QTest::newRow("overflowing thousandfold")
-        << QStringList{"1e306"} << 1000 << "error box" << "Floating point overflow.";
+    QTest::newRow("overflowing thousandfold") << QStringList{"1e306"} << 1000 << "error box"
+                                              << "Floating point overflow.";
     QTest::newRow("zero") << QStringList{"0"} << 1000 << "message"
                           << "Simulation time interval must be greater than 0!";
-    QTest::newRow("below a millisecond")
-        << QStringList{"0,0004"} << 1000 << "message"
-        << "Simulation time interval must be greater than 0!";
+    QTest::newRow("below a millisecond") << QStringList{"0,0004"} << 1000 << "message"
+                                         << "Simulation time interval must be greater than 0!";
     QTest::newRow("negative") << QStringList{"-1"} << 1000 << "message"
                               << "Simulation time interval must be greater than 0!";
     QTest::newRow("beyond 32 bits") << QStringList{"2147484"} << 1000 << "message"
                                     << "Simulation time interval is too large!";
-    QTest::newRow("largest") << QStringList{"2147483,647"} << 2147483647 << "" << "";
+    QTest::newRow("largest") << QStringList{"2147483,647"} << 2147483647 << ""
+                             << "";
   }
 
   void customInterval() {
@@ -352,8 +359,8 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("outcome");  // "" all valid; else the box's text
     QTest::addColumn<QList<double>>("values");
     QTest::addColumn<QStringList>("names");
-    const QStringList defaults{"Escherichia coli", "glucose", "0,0046", "0,6",
-                               "1,35", "0,004", "0,23", "0,25"};
+    const QStringList defaults{
+        "Escherichia coli", "glucose", "0,0046", "0,6", "1,35", "0,004", "0,23", "0,25"};
     const auto with = [&defaults](std::initializer_list<std::pair<int, QString>> changes) {
       QStringList fields = defaults;
       for (const auto& [index, text] : changes) fields[index] = text;
@@ -362,16 +369,17 @@ class MainWindowTest : public QObject {
     const QList<double> defaultValues{0.0046, 0.6, 1.35, 0.004, 0.23, 0.25};
     const QStringList defaultNames{"Escherichia coli", "glucose"};
     QTest::newRow("valid, comma") << "," << defaults << true << "" << defaultValues << defaultNames;
-    QTest::newRow("valid, point")
-        << "." << QStringList{"E. coli", "glucose", "0.0046", "0.6", "1.35", "0.004", "0.23", "0.25"}
-        << true << "" << defaultValues << QStringList{"E. coli", "glucose"};
+    QTest::newRow("valid, point") << "." << QStringList{"E. coli", "glucose", "0.0046", "0.6",
+                                                        "1.35",    "0.004",   "0.23",   "0.25"}
+                                  << true << "" << defaultValues
+                                  << QStringList{"E. coli", "glucose"};
     QTest::newRow("all numbers empty")
         << "," << with({{2, ""}, {3, ""}, {4, ""}, {5, ""}, {6, ""}, {7, ""}}) << true
-        << "Initial bacteria biomass must be greater than 0!"
-        << QList<double>{0, 0, 0, 0, 0.23, 0} << defaultNames;
+        << "Initial bacteria biomass must be greater than 0!" << QList<double>{0, 0, 0, 0, 0.23, 0}
+        << defaultNames;
     QTest::newRow("empty maintenance, zero allowed")
-        << "," << with({{7, ""}}) << true << ""
-        << QList<double>{0.0046, 0.6, 1.35, 0.004, 0.23, 0} << defaultNames;
+        << "," << with({{7, ""}}) << true << "" << QList<double>{0.0046, 0.6, 1.35, 0.004, 0.23, 0}
+        << defaultNames;
     QTest::newRow("empty maintenance, zero not allowed")
         << "," << with({{7, ""}}) << false << "" << defaultValues << defaultNames;
     QTest::newRow("zero maintenance, not allowed")
@@ -388,10 +396,10 @@ class MainWindowTest : public QObject {
         << "," << with({{2, "0"}, {3, "0"}}) << true
         << "Initial bacteria biomass must be greater than 0!"
         << QList<double>{0, 0, 1.35, 0.004, 0.23, 0.25} << defaultNames;
-    QTest::newRow("zero nutrient") << "," << with({{3, "0"}}) << true
-                                   << "Initial nutrient concentration must be greater than 0!"
-                                   << QList<double>{0.0046, 0, 1.35, 0.004, 0.23, 0.25}
-                                   << defaultNames;
+    QTest::newRow("zero nutrient")
+        << "," << with({{3, "0"}}) << true
+        << "Initial nutrient concentration must be greater than 0!"
+        << QList<double>{0.0046, 0, 1.35, 0.004, 0.23, 0.25} << defaultNames;
     QTest::newRow("zero rate") << "," << with({{4, "0"}}) << true
                                << "Bacteria growth rate must be greater than 0!"
                                << QList<double>{0.0046, 0.6, 0, 0.004, 0.23, 0.25} << defaultNames;
@@ -483,8 +491,10 @@ class MainWindowTest : public QObject {
   void errorBoxShowsTheMessageWithItsFooter_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("firstLine");
-    QTest::newRow("full stop added") << "File not found" << "File not found.";
-    QTest::newRow("full stop kept") << "Ends here." << "Ends here.";
+    QTest::newRow("full stop added") << "File not found"
+                                     << "File not found.";
+    QTest::newRow("full stop kept") << "Ends here."
+                                    << "Ends here.";
   }
 
   void errorBoxShowsTheMessageWithItsFooter() {
@@ -494,9 +504,9 @@ class MainWindowTest : public QObject {
     QCOMPARE(Dialogs().shown.size(), size_t{1});
     QCOMPARE(Dialogs().shown[0].kind, QStringLiteral("error box"));
     QCOMPARE(Dialogs().shown[0].caption, QCoreApplication::applicationName());
-    QCOMPARE(Dialogs().shown[0].text,
-             firstLine + "\n\nPress OK to ignore and risk data corruption.\n"
-                         "Press Abort to kill the program.");
+    QCOMPARE(Dialogs().shown[0].text, firstLine +
+                                          "\n\nPress OK to ignore and risk data corruption.\n"
+                                          "Press Abort to kill the program.");
     QCOMPARE(Dialogs().endProgramRequests, 0);
   }
 
