@@ -4,6 +4,6 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" --target kelvox
+"$root/scripts/build.sh" main --target kelvox
 cd "$root"
 exec "$root/build/app/kelvox" "$@"

@@ -1,8 +1,24 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test.
+# Installs what is missing, builds everything and runs every test: the unit and
+# window tests, the same again built with AddressSanitizer and UBSan (leaks
+# checked at the end of every test program), the smoke test on Xvfb, and each
+# fuzz target for a bounded time. One CTest run reports them all.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
-cd "$root/build"
+for tree in main asan fuzz; do
+  echo "== building $tree"
+  log="$root/build-$tree.log"
+  if ! "$root/scripts/build.sh" "$tree" >"$log" 2>&1; then
+    tail -n 60 "$log"
+    echo "build of $tree failed; the whole log is in $log"
+    exit 1
+  fi
+done
+
+all="$root/build-all"
+mkdir -p "$all"
+printf 'subdirs("%s" "%s" "%s")\n' "$root/build" "$root/build-asan" "$root/build-fuzz" \
+  > "$all/CTestTestfile.cmake"
+cd "$all"
 ctest --output-on-failure -j "$(nproc)"

@@ -1,9 +1,26 @@
 #!/usr/bin/env bash
-# Configures (once) and builds the project in build/. Extra arguments are
-# passed to the build tool, e.g. --target kelvox.
+# Configures (once) and builds one build tree of the project.
+#   build.sh main      build/        GCC, everything: program, tests, benchmarks
+#   build.sh asan      build-asan/   GCC with AddressSanitizer and UBSan: tests only
+#   build.sh fuzz      build-fuzz/   Clang with libFuzzer: the fuzz targets only
+# Further arguments go to the build tool, e.g. --target kelvox.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-if [[ ! -f "$root/build/CMakeCache.txt" ]]; then
-  cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+tree="${1:-main}"
+shift || true
+
+case "$tree" in
+  main) dir="$root/build"; options=() ;;
+  asan) dir="$root/build-asan"
+        options=(-DKELVOX_SANITIZE=ON -DKELVOX_BUILD_BENCHMARKS=OFF -DKELVOX_TEST_PREFIX=asan.) ;;
+  fuzz) dir="$root/build-fuzz"
+        options=(-DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14
+                 -DKELVOX_BUILD_GUI=OFF -DKELVOX_BUILD_TESTS=OFF -DKELVOX_BUILD_BENCHMARKS=OFF
+                 -DKELVOX_BUILD_FUZZERS=ON -DKELVOX_TEST_PREFIX=fuzz.) ;;
+  *) echo "unknown build tree: $tree" >&2; exit 2 ;;
+esac
+
+if [[ ! -f "$dir/CMakeCache.txt" ]]; then
+  cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
 fi
-cmake --build "$root/build" "$@"
+cmake --build "$dir" "$@"
