@@ -11,8 +11,25 @@
 
 namespace kelvox {
 
+namespace {
+// A message is read as a C string, which would end at a NUL byte of the text;
+// the replacement character stands in for it.
+std::string ShownText(const std::string& text) {
+  std::string shown;
+  shown.reserve(text.size());
+  for (const char c : text) {
+    if (c == '\0') {
+      shown += "\xEF\xBF\xBD";
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+}  // namespace
+
 ConversionError::ConversionError(const std::string& text)
-    : std::runtime_error("\"" + text + "\" is an invalid float") {}
+    : std::runtime_error("\"" + ShownText(text) + "\" is an invalid float") {}
 
 namespace {
 

@@ -7,7 +7,8 @@
 
 namespace kelvox {
 
-// Raised by LocaleNumberReading; what() is `"<text>" is an invalid float`.
+// Raised by LocaleNumberReading; what() is `"<text>" is an invalid float`, with
+// U+FFFD in place of any NUL byte of the text.
 class ConversionError : public std::runtime_error {
  public:
   explicit ConversionError(const std::string& text);

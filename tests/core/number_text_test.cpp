@@ -274,6 +274,16 @@ TEST(LocaleNumberReading, ErrorQuotesTheUntouchedText) {
   }
 }
 
+// The message is read as a C string; a NUL of the text must not cut it short.
+TEST(LocaleNumberReading, ErrorShowsANulAsTheReplacementCharacter) {
+  try {
+    LocaleNumberReading(std::string("1\0" "5", 3), kCommaDot);
+    FAIL() << "no ConversionError";
+  } catch (const ConversionError& error) {
+    EXPECT_STREQ(error.what(), "\"1\xEF\xBF\xBD" "5\" is an invalid float");
+  }
+}
+
 // ---- Plain number reading --------------------------------------------------
 
 struct PlainCase {

@@ -22,9 +22,9 @@ void CheckReading(const std::string& text, const kelvox::NumberSeparators& separ
   try {
     kelvox::LocaleNumberReading(text, separators);
   } catch (const kelvox::ConversionError& e) {
-    // what() is a C string: a text with a NUL byte shows up to that byte.
-    const std::string expected = "\"" + text + "\" is an invalid float";
-    FUZZ_CHECK(std::strcmp(e.what(), expected.c_str()) == 0);
+    std::string shown;
+    for (const char c : text) shown += c == '\0' ? std::string("\xEF\xBF\xBD") : std::string(1, c);
+    FUZZ_CHECK(std::string(e.what()) == "\"" + shown + "\" is an invalid float");
   }
 }
 

@@ -29,11 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(std::fwrite(data, 1, size, file) == size);
   FUZZ_CHECK(std::fclose(file) == 0);
 
-  std::string bacteria = "old", nutrient = "old";
+  // A line end cannot come out of the reader, so it also shows that both names
+  // were emptied first.
+  std::string bacteria = "\n", nutrient = "\n";
   double growthRate = -1.0, halfSaturation = -1.0;
   kelvox::ReadSampleFile(FilePath(), bacteria, nutrient, growthRate, halfSaturation);
   FUZZ_CHECK(!HoldsLineEndOrEnd(bacteria));
   FUZZ_CHECK(!HoldsLineEndOrEnd(nutrient));
-  FUZZ_CHECK(bacteria != "old" && nutrient != "old");  // both names are emptied first
   return 0;
 }
