@@ -5,8 +5,10 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <random>
 #include <string>
 
+#include "app/frame_values.h"
 #include "ui_kelvox_main.h"
 
 class QLabel;
@@ -79,6 +81,8 @@ class TfKelvox : public QMainWindow {
   std::string sNutrientName;
   // Index 1 to 600, as the pictures are counted; element 0 is unused.
   std::array<QLabel*, kCulturePictures + 1> imCulture{};
+  // Seeded once, never from the clock: every start replays the same places.
+  std::mt19937 placeGenerator{kPicturePlaceSeed};
 };
 
 // The only instance, created at start-up.

@@ -1,7 +1,150 @@
+// Start, Stop, Pause, Resume and the tick that plays a planned run back, one
+// simulated hour per tick. The state of a run is held by the captions and
+// enabled states of the two run buttons and by whether the timer is on:
+//
+//   Idle     "Start" enabled    "Pause" disabled   timer off
+//   Running  "Stop" enabled     "Pause" enabled    timer on
+//   Paused   "Stop" enabled     "Resume" enabled   timer off
+//   Ended    "Start" disabled   "Pause" disabled   timer off
+
+#include <QLabel>
+#include <QString>
+#include <string>
+
+#include "app/field_colour.h"
+#include "app/frame_values.h"
 #include "app/kelvox_main.h"
+#include "app/series_arrays.h"
+#include "model/run_planning.h"
+#include "params/number_text.h"
+#include "params/read_parameters.h"
 
 namespace kelvox {
-void TfKelvox::btStartClick() {}
-void TfKelvox::btPauseClick() {}
-void TfKelvox::tiBacteriaTimer() {}
+
+namespace {
+
+// A number and its unit; both short enough to stay in the string's own buffer,
+// so the only allocation is the text handed to the read-out.
+QString ReadOutText(std::string number, const char* unit) {
+  number += unit;
+  return QString::fromStdString(number);
+}
+
+void SetWidth(QWidget* shape, int32_t width) {
+  QRect geometry = shape->geometry();
+  geometry.setWidth(width);
+  shape->setGeometry(geometry);
+}
+
+}  // namespace
+
+void TfKelvox::btStartClick() {
+  if (ui.btStart->text() == QStringLiteral("Start")) {
+    StartRun();
+  } else {
+    StopRun();
+  }
+}
+
+// The whole run is planned and its series filled before the first frame, so
+// that a tick only shows what is already computed.
+void TfKelvox::StartRun() {
+  std::string errorText;
+  ReadParameters(sBacteriaName, sNutrientName, rBacteria0, rNutrient0, rGrowthRate, rHalfSat,
+                 rYield, rMaintenance, errorText);
+  if (!errorText.empty()) return;
+  try {
+    PlanRun(rBacteria0, rNutrient0, rGrowthRate, rHalfSat, rYield, rMaintenance, true, iSteps,
+            iHours, rBacteriaMax);
+  } catch (const PlanningLimitError& error) {
+    // Parameters whose culture never comes to its end are bad data, not a
+    // fault of the program.
+    ShowInvalidData(error.what());
+    return;
+  }
+  FillSeries(rBacteria0, rNutrient0, rGrowthRate, rHalfSat, rYield, rMaintenance, iSteps, iHours,
+             true, aTime, aBacteria, aNutrient);
+  iStep = 0;
+  iImagesShown = 0;
+  // The interval stays as it is: the run's first tick sets it.
+  tiBacteria.start();
+  ui.btStart->setText(QStringLiteral("Stop"));
+  ui.btPause->setText(QStringLiteral("Pause"));
+  ui.btPause->setEnabled(true);
+}
+
+// The display keeps the last frame; only New makes Start available again.
+void TfKelvox::StopRun() {
+  tiBacteria.stop();
+  ui.btStart->setText(QStringLiteral("Start"));
+  ui.btStart->setEnabled(false);
+  ui.btPause->setText(QStringLiteral("Pause"));
+  ui.btPause->setEnabled(false);
+}
+
+void TfKelvox::btPauseClick() {
+  if (ui.btPause->text() == QStringLiteral("Pause")) {
+    tiBacteria.stop();
+    ui.btPause->setText(QStringLiteral("Resume"));
+  } else {
+    // Starting the timer anew: the next frame follows one interval later.
+    tiBacteria.start();
+    ui.btPause->setText(QStringLiteral("Pause"));
+  }
+}
+
+// A run has iHours + 1 frames, one per simulated hour; the tick after the last
+// one ends the run.
+void TfKelvox::tiBacteriaTimer() {
+  if (iStep > iSteps) {
+    StopRun();
+    return;
+  }
+  ui.edSimBacteria->setText(ReadOutText(FixedPointText(aBacteria[iStep], 8), " g/l"));
+  ui.edSimNutrient->setText(ReadOutText(FixedPointText(aNutrient[iStep], 6), " g/l"));
+  if (iStep == 0) {
+    ShowFirstFrame();
+  } else {
+    ShowLaterFrame();
+  }
+  const int32_t target =
+      PictureTarget(iImagesMax, aBacteria[iStep], rBacteriaMax, kCulturePictures);
+  ShowPictures(target);
+  SetWidth(ui.shNutrient, NutrientBarWidth(aNutrient[iStep], aNutrient[0]));
+  iImagesShown = target;
+  iStep += iSteps / iHours;
+}
+
+// The time and the change of the biomass stay empty at the first frame.
+void TfKelvox::ShowFirstFrame() {
+  iImagesMax = ImagesMax(aBacteria[0], rBacteriaMax);
+  // With maintenance the culture dies down: its last frame shows no bacteria,
+  // although the series ends just above zero.
+  if (rMaintenance != 0) aBacteria[iSteps] = 0;
+  SetWidth(ui.shNutrient, kNutrientBarWidth);
+  // A new interval takes effect here, at the first tick of the next run.
+  tiBacteria.setInterval(iInterval);
+}
+
+void TfKelvox::ShowLaterFrame() {
+  ui.edSimTime->setText(
+      ReadOutText(FixedPointText(SimulatedHours(iStep, iSteps, iHours), 0), " h"));
+  const double change = BiomassChange(aBacteria, iStep, iSteps);
+  ui.edSimBacteriaDiff->setText(change == 0 ? QString()
+                                            : ReadOutText(FixedPointText(change, 8), " g/l"));
+  SetFieldColour(ui.edSimBacteriaDiff, BiomassChangeColour(change));
+}
+
+// Pictures that stay visible keep their places; each one shown gets a new one.
+void TfKelvox::ShowPictures(int32_t target) {
+  const int32_t cultureWidth = ui.shCulture->width();
+  const int32_t cultureHeight = ui.shCulture->height();
+  for (int32_t k = iImagesShown + 1; k <= target; ++k) {
+    const PicturePlace place = NextPicturePlace(placeGenerator, cultureWidth, cultureHeight);
+    imCulture[k]->move(place.left, place.top);
+    imCulture[k]->show();
+  }
+  for (int32_t k = iImagesShown; k > target; --k) imCulture[k]->hide();
+}
+
 }  // namespace kelvox

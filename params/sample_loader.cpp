@@ -1,5 +1,44 @@
+#include "params/sample_loader.h"
+
+#include <QFile>
+#include <QString>
+#include <filesystem>
+#include <optional>
+
+#include "app/dialogs.h"
 #include "app/kelvox_main.h"
+#include "params/number_text.h"
+#include "params/sample_file.h"
 
 namespace kelvox {
-void TfKelvox::btSamplesClick() {}
+
+void LoadSampleFile(const std::string& fileName, std::string& bacteriaName,
+                    std::string& nutrientName, double& growthRate, double& halfSaturation) {
+  ReadSampleFile(fileName, bacteriaName, nutrientName, growthRate, halfSaturation);
+  Ui::TfKelvox& ui = fKelvox->ui;
+  ui.edBacteriaName->setText(QString::fromStdString(bacteriaName));
+  ui.edNutrientName->setText(QString::fromStdString(nutrientName));
+  ui.edGrowthRate->setText(QString::fromStdString(GeneralNumberText(growthRate)));
+  ui.edHalfSaturation->setText(QString::fromStdString(GeneralNumberText(halfSaturation)));
+}
+
+std::string WithNativeSeparators(std::string_view path) {
+  constexpr char kSeparator = static_cast<char>(std::filesystem::path::preferred_separator);
+  std::string native(path);
+  for (char& c : native) {
+    if (c == '/' || c == '\\') c = kSeparator;
+  }
+  return native;
+}
+
+// The folder is that below the working directory, not the program's own.
+void TfKelvox::btSamplesClick() {
+  const QString folder = QString::fromStdString(WithNativeSeparators("./samples"));
+  const std::optional<QString> fileName =
+      CurrentDialogs().OpenFile(QStringLiteral("Open samples file"), folder);
+  if (!fileName) return;
+  LoadSampleFile(QFile::encodeName(*fileName).toStdString(), sBacteriaName, sNutrientName,
+                 rGrowthRate, rHalfSat);
+}
+
 }  // namespace kelvox

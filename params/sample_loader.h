@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace kelvox {
 
@@ -9,5 +10,9 @@ namespace kelvox {
 // file cannot be read, SampleFileError leaves the fields unchanged.
 void LoadSampleFile(const std::string& fileName, std::string& bacteriaName,
                     std::string& nutrientName, double& growthRate, double& halfSaturation);
+
+// The path with each of its directory separators, / and \ alike, turned into
+// the platform's own.
+std::string WithNativeSeparators(std::string_view path);
 
 }  // namespace kelvox

@@ -1,0 +1,71 @@
+#include "app/frame_values.h"
+
+#include <algorithm>
+
+#include "model/float_rule.h"
+
+namespace kelvox {
+
+namespace {
+constexpr double kFirstFramePictures = 25.0;
+constexpr double kFewestImagesMax = 400.0;
+constexpr double kMostImagesMax = 600.0;
+}  // namespace
+
+int32_t ImagesMax(double firstBiomass, double largestBiomass) {
+  const double pictures = fp::Divide(kFirstFramePictures, fp::Divide(firstBiomass, largestBiomass));
+  // Held before rounding, which gives the same count as after it, so that a
+  // growth ratio beyond the range of a whole number still gives 600.
+  return static_cast<int32_t>(
+      RoundHalfEven(std::clamp(pictures, kFewestImagesMax, kMostImagesMax)));
+}
+
+int32_t PictureTarget(int32_t imagesMax, double biomass, double largestBiomass,
+                      int32_t pictureCount) {
+  const int64_t target = RoundHalfEven(
+      fp::Multiply(static_cast<double>(imagesMax), fp::Divide(biomass, largestBiomass)));
+  return static_cast<int32_t>(std::clamp<int64_t>(target, 0, pictureCount));
+}
+
+int32_t NutrientBarWidth(double nutrient, double firstNutrient) {
+  // The nutrient only falls, so the width stays within 0 to 1150.
+  return static_cast<int32_t>(
+      RoundHalfEven(fp::Multiply(fp::Divide(nutrient, firstNutrient), kNutrientBarWidth)));
+}
+
+double SimulatedHours(int32_t step, int32_t steps, int32_t hours) {
+  return static_cast<double>(step) / static_cast<double>(steps / hours);
+}
+
+double BiomassChange(const std::vector<double>& biomass, int32_t step, int32_t steps) {
+  if (step == steps) return 0.0;
+  return fp::Subtract(biomass[step], biomass[step - 1]);
+}
+
+FieldColour BiomassChangeColour(double change) {
+  if (change > 0) return FieldColour::kLime;
+  if (change < 0) return FieldColour::kRed;
+  return FieldColour::kDefault;
+}
+
+int32_t UniformBelow(std::mt19937& generator, int32_t n) {
+  if (n < 1) return 0;
+  const auto bound = static_cast<std::uint32_t>(n);
+  // The lowest 2^32 mod n draws would make the small results likelier.
+  const std::uint32_t rejected = (0u - bound) % bound;
+  std::uint32_t draw;
+  do {
+    draw = static_cast<std::uint32_t>(generator());
+  } while (draw < rejected);
+  return static_cast<int32_t>(draw % bound);
+}
+
+PicturePlace NextPicturePlace(std::mt19937& generator, int32_t cultureWidth,
+                              int32_t cultureHeight) {
+  PicturePlace place;
+  place.left = 20 + UniformBelow(generator, cultureWidth - 40);
+  place.top = 80 + UniformBelow(generator, cultureHeight - 50);
+  return place;
+}
+
+}  // namespace kelvox

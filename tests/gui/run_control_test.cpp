@@ -1,0 +1,535 @@
+// The animated run through the real main window: Start, Stop, Pause, Resume and
+// the ticks, driven by calling the tick handler instead of waiting on the timer;
+// and the pure computations of a frame as tables.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "app/field_colour.h"
+#include "app/frame_values.h"
+#include "app/kelvox_main.h"
+#include "app/series_arrays.h"
+#include "gui_test_support.h"
+
+namespace kelvox {
+
+struct TfKelvoxProbe {
+  static int32_t iImagesMax(const TfKelvox& w) { return w.iImagesMax; }
+  static int32_t iImagesShown(const TfKelvox& w) { return w.iImagesShown; }
+  static int32_t iHours(const TfKelvox& w) { return w.iHours; }
+  static QLabel* Picture(const TfKelvox& w, int i) { return w.imCulture[i]; }
+  static int VisiblePictures(const TfKelvox& w) {
+    int visible = 0;
+    for (int i = 1; i <= kCulturePictures; ++i) visible += IsVisible(w, i);
+    return visible;
+  }
+  // The pictures 1 to `count` are the visible ones, none beyond.
+  static bool FirstVisible(const TfKelvox& w, int count) {
+    for (int i = 1; i <= kCulturePictures; ++i) {
+      if (IsVisible(w, i) != (i <= count)) return false;
+    }
+    return true;
+  }
+  static QList<QPoint> Places(const TfKelvox& w, int count) {
+    QList<QPoint> places;
+    for (int i = 1; i <= count; ++i) places << w.imCulture[i]->pos();
+    return places;
+  }
+
+ private:
+  static bool IsVisible(const TfKelvox& w, int i) {
+    return w.imCulture[i]->isVisibleTo(w.ui.clientArea);
+  }
+};
+
+}  // namespace kelvox
+
+using namespace kelvox;
+using Probe = TfKelvoxProbe;
+
+Q_DECLARE_METATYPE(kelvox::FieldColour)
+
+class RunControlTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<ProgramWindows> windows_;
+
+  TfKelvox& Window() { return *fKelvox; }
+  Ui::TfKelvox& Ui() { return fKelvox->ui; }
+  FakeDialogs& Dialogs() { return windows_->dialogs; }
+
+  void Tick() { Window().tiBacteriaTimer(); }
+
+  // Ticks until the run has ended; the number of ticks, at most `limit`.
+  int TicksToTheEnd(int limit = 1000) {
+    int ticks = 0;
+    while (Window().tiBacteria.isActive() && ticks < limit) {
+      Tick();
+      ++ticks;
+    }
+    return ticks;
+  }
+
+  // The state of a run, read from the two buttons and the timer.
+  QString RunState() {
+    const QString start = Ui().btStart->text() + (Ui().btStart->isEnabled() ? "+" : "-");
+    const QString pause = Ui().btPause->text() + (Ui().btPause->isEnabled() ? "+" : "-");
+    const bool timer = Window().tiBacteria.isActive();
+    if (start == "Start+" && pause == "Pause-" && !timer) return "Idle";
+    if (start == "Stop+" && pause == "Pause+" && timer) return "Running";
+    if (start == "Stop+" && pause == "Resume+" && !timer) return "Paused";
+    if (start == "Start-" && pause == "Pause-" && !timer) return "Ended";
+    return start + " " + pause + (timer ? " timer on" : " timer off");
+  }
+
+  bool PicturesInsideTheCulture(int count) {
+    const QRect culture = Ui().shCulture->geometry();
+    for (const QPoint& place : Probe::Places(Window(), count)) {
+      if (!culture.contains(QRect(place, QSize(25, 25)))) return false;
+    }
+    return true;
+  }
+
+ private slots:
+  void init() { windows_ = std::make_unique<ProgramWindows>(NumberSeparators{",", "."}); }
+  void cleanup() { windows_.reset(); }
+
+  void wholeDefaultRun() {
+    QCOMPARE(Window().tiBacteria.interval(), 10);
+    Ui().btStart->click();
+    QCOMPARE(RunState(), QStringLiteral("Running"));
+    QCOMPARE(Probe::iHours(Window()), 43);
+    QCOMPARE(Window().tiBacteria.interval(), 10);  // the first tick sets it
+
+    Tick();
+    QCOMPARE(Ui().edSimBacteria->text(), QStringLiteral("0,00460000 g/l"));
+    QCOMPARE(Ui().edSimNutrient->text(), QStringLiteral("0,600000 g/l"));
+    QVERIFY(Ui().edSimTime->text().isEmpty());
+    QVERIFY(Ui().edSimBacteriaDiff->text().isEmpty());
+    QCOMPARE(Probe::iImagesMax(Window()), 600);
+    QVERIFY(Probe::FirstVisible(Window(), 24));
+    QCOMPARE(Ui().shNutrient->geometry(), QRect(116, 717, 1150, 17));
+    QCOMPARE(Window().tiBacteria.interval(), 1000);
+    int ticks = 1;
+
+    bool grew = false;
+    bool declined = false;
+    for (int hour = 1; hour <= 43; ++hour) {
+      const QList<QPoint> kept = Probe::Places(Window(), Probe::iImagesShown(Window()));
+      Tick();
+      ++ticks;
+      QCOMPARE(Ui().edSimTime->text(), QStringLiteral("%1 h").arg(hour));
+      const int shown = Probe::iImagesShown(Window());
+      QVERIFY(Probe::FirstVisible(Window(), shown));
+      QVERIFY(PicturesInsideTheCulture(shown));
+      const int stayed = std::min<int>(shown, kept.size());
+      QCOMPARE(Probe::Places(Window(), stayed), kept.mid(0, stayed));
+      const QString change = Ui().edSimBacteriaDiff->text();
+      const FieldColour colour = GetFieldColour(Ui().edSimBacteriaDiff);
+      if (hour < 43) {
+        QVERIFY2(change.endsWith(" g/l"), qPrintable(change));
+        QCOMPARE(colour, change.startsWith('-') ? FieldColour::kRed : FieldColour::kLime);
+        grew = grew || colour == FieldColour::kLime;
+        declined = declined || colour == FieldColour::kRed;
+      }
+    }
+    QVERIFY(grew && declined);
+
+    // The last frame: maintenance has let the culture die down.
+    QCOMPARE(Ui().edSimTime->text(), QStringLiteral("43 h"));
+    QCOMPARE(Ui().edSimBacteria->text(), QStringLiteral("0,00000000 g/l"));
+    QCOMPARE(Ui().edSimNutrient->text(), QStringLiteral("0,000000 g/l"));
+    QVERIFY(Ui().edSimBacteriaDiff->text().isEmpty());
+    QCOMPARE(GetFieldColour(Ui().edSimBacteriaDiff), FieldColour::kDefault);
+    QCOMPARE(Probe::VisiblePictures(Window()), 0);
+    QCOMPARE(Ui().shNutrient->geometry(), QRect(116, 717, 0, 17));
+    QCOMPARE(RunState(), QStringLiteral("Running"));
+
+    Tick();
+    ++ticks;
+    QCOMPARE(ticks, 43 + 2);
+    QCOMPARE(RunState(), QStringLiteral("Ended"));
+    QCOMPARE(Ui().edSimTime->text(), QStringLiteral("43 h"));
+    QCOMPARE(Ui().edSimBacteria->text(), QStringLiteral("0,00000000 g/l"));
+  }
+
+  // N0 = 0.0046 and m = 0, so the largest biomass is N0 + 0.23 S0 and the
+  // growth ratio 1 + 50 S0.
+  void imagesMaxFollowsTheGrowthRatio_data() {
+    QTest::addColumn<QString>("nutrient");
+    QTest::addColumn<int>("imagesMax");
+    QTest::addColumn<int>("firstPictures");
+    QTest::newRow("ratio 10, held up to 400") << "0,18" << 400 << 40;
+    QTest::newRow("ratio 20") << "0,38" << 500 << 25;
+    QTest::newRow("ratio 30, held down to 600") << "0,58" << 600 << 20;
+    QTest::newRow("ratio 5001") << "100" << 600 << 0;
+  }
+
+  void imagesMaxFollowsTheGrowthRatio() {
+    QFETCH(QString, nutrient);
+    QFETCH(int, imagesMax);
+    QFETCH(int, firstPictures);
+    Ui().edNutrient->setText(nutrient);
+    Ui().edMaintenance->setText("0");
+    Ui().btStart->click();
+    Tick();
+    QCOMPARE(Probe::iImagesMax(Window()), imagesMax);
+    QVERIFY(Probe::FirstVisible(Window(), firstPictures));
+  }
+
+  void runButtons_data() {
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QString>("state");
+    QTest::newRow("at start-up") << QStringList{} << "Idle";
+    QTest::newRow("start") << QStringList{"start"} << "Running";
+    QTest::newRow("pause") << QStringList{"start", "tick", "pause"} << "Paused";
+    QTest::newRow("resume") << QStringList{"start", "tick", "pause", "resume"} << "Running";
+    QTest::newRow("stop while running") << QStringList{"start", "tick", "stop"} << "Ended";
+    QTest::newRow("stop while paused") << QStringList{"start", "tick", "pause", "stop"} << "Ended";
+    QTest::newRow("stop before the first tick") << QStringList{"start", "stop"} << "Ended";
+    QTest::newRow("new after stop") << QStringList{"start", "tick", "stop", "new"} << "Idle";
+    QTest::newRow("new while running") << QStringList{"start", "tick", "new"} << "Idle";
+    QTest::newRow("new while paused") << QStringList{"start", "tick", "pause", "new"} << "Idle";
+    QTest::newRow("start again after new")
+        << QStringList{"start", "stop", "new", "start"} << "Running";
+  }
+
+  void runButtons() {
+    QFETCH(QStringList, actions);
+    QFETCH(QString, state);
+    for (const QString& action : actions) {
+      if (action == "tick") {
+        Tick();
+      } else if (action == "new") {
+        Ui().mFileNew->trigger();
+      } else {
+        // The buttons act by their captions: check each press is the one meant.
+        const bool onStart = action == "start" || action == "stop";
+        QPushButton* button = onStart ? Ui().btStart : Ui().btPause;
+        QCOMPARE(button->text().toLower(), action);
+        button->click();
+      }
+    }
+    QCOMPARE(RunState(), state);
+    QVERIFY(Dialogs().shown.empty());
+  }
+
+  void stopFreezesTheDisplay() {
+    Ui().btStart->click();
+    for (int i = 0; i < 6; ++i) Tick();
+    const QStringList texts{Ui().edSimTime->text(), Ui().edSimBacteria->text(),
+                            Ui().edSimBacteriaDiff->text(), Ui().edSimNutrient->text()};
+    const int shown = Probe::VisiblePictures(Window());
+    const int bar = Ui().shNutrient->width();
+    Ui().btStart->click();
+    QCOMPARE(RunState(), QStringLiteral("Ended"));
+    QCOMPARE(texts, (QStringList{Ui().edSimTime->text(), Ui().edSimBacteria->text(),
+                                 Ui().edSimBacteriaDiff->text(), Ui().edSimNutrient->text()}));
+    QCOMPARE(texts[0], QStringLiteral("5 h"));
+    QCOMPARE(Probe::VisiblePictures(Window()), shown);
+    QCOMPARE(Ui().shNutrient->width(), bar);
+    QVERIFY(shown > 24 && bar < 1150);
+  }
+
+  void resumeGoesOnWithTheNextFrame() {
+    Ui().btStart->click();
+    for (int i = 0; i < 3; ++i) Tick();
+    QCOMPARE(Ui().edSimTime->text(), QStringLiteral("2 h"));
+    Ui().btPause->click();
+    Ui().btPause->click();
+    QCOMPARE(Window().tiBacteria.interval(), 1000);
+    Tick();
+    QCOMPARE(Ui().edSimTime->text(), QStringLiteral("3 h"));
+  }
+
+  // With m = 0 the series ends above the planned largest biomass, so the
+  // pictures wanted exceed the 600 that exist from the fourth frame on.
+  void neverMoreThan600PicturesWithoutMaintenance() {
+    Ui().edMaintenance->setText("0");
+    Ui().btStart->click();
+    int most = 0;
+    int frames = 0;
+    while (Ui().btStart->isEnabled() && frames < 1000) {
+      Tick();
+      ++frames;
+      const int shown = Probe::iImagesShown(Window());
+      QVERIFY(shown <= kCulturePictures);
+      QVERIFY(Probe::FirstVisible(Window(), shown));
+      most = std::max(most, shown);
+    }
+    QCOMPARE(frames, 8 + 2);
+    QCOMPARE(most, kCulturePictures);
+    // Without maintenance the last frame keeps its biomass and its pictures.
+    QCOMPARE(Ui().edSimBacteria->text(), QStringLiteral("0,14313579 g/l"));
+    QCOMPARE(Probe::VisiblePictures(Window()), kCulturePictures);
+  }
+
+  // A culture of 1e-9 g/l changes by far less than the last shown decimal; the
+  // read-out is still written and coloured by the change's sign.
+  void tinyChangeIsStillWritten_data() {
+    QTest::addColumn<QString>("growthRate");
+    QTest::addColumn<FieldColour>("colour");
+    QTest::newRow("growth") << "1,35" << FieldColour::kLime;
+    QTest::newRow("decline, no minus sign on zeros") << "0,1" << FieldColour::kRed;
+  }
+
+  void tinyChangeIsStillWritten() {
+    QFETCH(QString, growthRate);
+    QFETCH(FieldColour, colour);
+    Ui().edBacteria->setText("0,000000001");
+    Ui().edGrowthRate->setText(growthRate);
+    Ui().btStart->click();
+    Tick();
+    Tick();
+    QCOMPARE(Ui().edSimBacteriaDiff->text(), QStringLiteral("0,00000000 g/l"));
+    QCOMPARE(GetFieldColour(Ui().edSimBacteriaDiff), colour);
+  }
+
+  void newDuringARunStopsIt() {
+    Ui().btStart->click();
+    for (int i = 0; i < 4; ++i) Tick();
+    Ui().mFileNew->trigger();
+    QCOMPARE(RunState(), QStringLiteral("Idle"));
+    QVERIFY(Ui().edSimBacteria->text().isEmpty());
+    QCOMPARE(Probe::VisiblePictures(Window()), 0);
+
+    Ui().btStart->click();
+    Tick();
+    QCOMPARE(Ui().edSimBacteria->text(), QStringLiteral("0,00460000 g/l"));
+    QVERIFY(Ui().edSimTime->text().isEmpty());
+    QVERIFY(Probe::FirstVisible(Window(), 24));
+  }
+
+  // One generator, seeded once with a fixed value: a second run draws new
+  // places, a second start of the program replays the first one's.
+  void picturePlacesRepeatFromStartToStart() {
+    Ui().btStart->click();
+    Tick();
+    const QList<QPoint> firstRun = Probe::Places(Window(), 24);
+    QVERIFY(PicturesInsideTheCulture(24));
+    Ui().mFileNew->trigger();
+    Ui().btStart->click();
+    Tick();
+    QVERIFY(Probe::Places(Window(), 24) != firstRun);
+
+    windows_.reset();
+    windows_ = std::make_unique<ProgramWindows>(NumberSeparators{",", "."});
+    Ui().btStart->click();
+    Tick();
+    QCOMPARE(Probe::Places(Window(), 24), firstRun);
+  }
+
+  void intervalTakesEffectAtTheNextRunsFirstTick() {
+    Ui().btStart->click();
+    Tick();
+    Dialogs().inputAnswers.push_back("2");
+    Ui().mSettingsTimeCustom->trigger();
+    Tick();
+    QCOMPARE(Window().tiBacteria.interval(), 1000);
+    Ui().btStart->click();
+    Ui().mFileNew->trigger();
+    Ui().btStart->click();
+    QCOMPARE(Window().tiBacteria.interval(), 1000);
+    Tick();
+    QCOMPARE(Window().tiBacteria.interval(), 2000);
+  }
+
+  void startRefusesParameters_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("invalid value") << "edBacteria"
+                                   << "0"
+                                   << "message"
+                                   << "Initial bacteria biomass must be greater than 0!";
+    QTest::newRow("no number") << "edBacteria"
+                               << "0.0046"
+                               << "error box"
+                               << "\"0.0046\" is an invalid float.\n\n";
+    QTest::newRow("floating-point error while planning") << "edGrowthRate"
+                                                         << "Inf"
+                                                         << "error box"
+                                                         << "Invalid floating point operation.\n\n";
+    QTest::newRow("culture without an end")
+        << "edMaintenance"
+        << "0,000000001"
+        << "message"
+        << "The culture does not come to its end within 10000 hours!";
+  }
+
+  void startRefusesParameters() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    Window().findChild<QLineEdit*>(field)->setText(text);
+    Ui().btStart->click();
+    QCOMPARE(Dialogs().shown.size(), size_t{1});
+    const FakeDialogs::Shown& shown = Dialogs().shown.front();
+    QCOMPARE(shown.kind, kind);
+    QCOMPARE(shown.caption, kind == "message" ? QStringLiteral("Invalid data")
+                                              : QCoreApplication::applicationName());
+    QVERIFY2(shown.text.startsWith(message), qPrintable(shown.text));
+    QCOMPARE(RunState(), QStringLiteral("Idle"));
+    QVERIFY(Ui().edSimBacteria->text().isEmpty());
+  }
+
+  // ---- The computations of a frame ----
+
+  void imagesMax_data() {
+    QTest::addColumn<double>("first");
+    QTest::addColumn<double>("largest");
+    QTest::addColumn<int>("imagesMax");
+    QTest::newRow("no growth") << 1.0 << 1.0 << 400;
+    QTest::newRow("ratio 10") << 1.0 << 10.0 << 400;
+    QTest::newRow("ratio 16, exactly 400") << 1.0 << 16.0 << 400;
+    QTest::newRow("ratio 20") << 1.0 << 20.0 << 500;
+    QTest::newRow("ratio 24, exactly 600") << 1.0 << 24.0 << 600;
+    QTest::newRow("ratio 30") << 1.0 << 30.0 << 600;
+    QTest::newRow("ratio beyond 64 bits") << 1e-300 << 1.0 << 600;
+    QTest::newRow("default run") << 0.0046 << 0.11577466039193525 << 600;
+  }
+
+  void imagesMax() {
+    QFETCH(double, first);
+    QFETCH(double, largest);
+    QFETCH(int, imagesMax);
+    QCOMPARE(ImagesMax(first, largest), imagesMax);
+  }
+
+  void pictureTarget_data() {
+    QTest::addColumn<int>("imagesMax");
+    QTest::addColumn<double>("biomass");
+    QTest::addColumn<double>("largest");
+    QTest::addColumn<int>("target");
+    QTest::newRow("first frame of the default run") << 600 << 0.0046 << 0.11577466039193525 << 24;
+    QTest::newRow("at the largest biomass") << 600 << 2.0 << 2.0 << 600;
+    QTest::newRow("above it, held to 600") << 600 << 1.0034 << 1.0 << 600;
+    QTest::newRow("half to even, down") << 512 << 49.0 << 1024.0 << 24;
+    QTest::newRow("half to even, up") << 512 << 51.0 << 1024.0 << 26;
+    QTest::newRow("no biomass") << 400 << 0.0 << 1.0 << 0;
+  }
+
+  void pictureTarget() {
+    QFETCH(int, imagesMax);
+    QFETCH(double, biomass);
+    QFETCH(double, largest);
+    QFETCH(int, target);
+    QCOMPARE(PictureTarget(imagesMax, biomass, largest, kCulturePictures), target);
+  }
+
+  void nutrientBarWidth_data() {
+    QTest::addColumn<double>("nutrient");
+    QTest::addColumn<double>("first");
+    QTest::addColumn<int>("width");
+    QTest::newRow("full") << 0.6 << 0.6 << 1150;
+    QTest::newRow("empty") << 0.0 << 0.6 << 0;
+    QTest::newRow("a quarter, 287.5 to even") << 1.0 << 4.0 << 288;
+    QTest::newRow("three quarters, 862.5 to even") << 3.0 << 4.0 << 862;
+    // (7 / 100) * 1150 is just above 80.5; 7 * 1150 / 100 would be 80.5 itself.
+    QTest::newRow("the quotient first") << 7.0 << 100.0 << 81;
+  }
+
+  void nutrientBarWidth() {
+    QFETCH(double, nutrient);
+    QFETCH(double, first);
+    QFETCH(int, width);
+    QCOMPARE(NutrientBarWidth(nutrient, first), width);
+  }
+
+  void biomassChange_data() {
+    QTest::addColumn<int>("step");
+    QTest::addColumn<double>("change");
+    QTest::addColumn<FieldColour>("colour");
+    // Steps of one series hour: 60 model steps.
+    QTest::newRow("growth over the last model step") << 60 << 0.5 << FieldColour::kLime;
+    QTest::newRow("decline") << 120 << -0.25 << FieldColour::kRed;
+    QTest::newRow("no change") << 180 << 0.0 << FieldColour::kDefault;
+    QTest::newRow("the last step shows none") << 240 << 0.0 << FieldColour::kDefault;
+  }
+
+  void biomassChange() {
+    QFETCH(int, step);
+    QFETCH(double, change);
+    QFETCH(FieldColour, colour);
+    std::vector<double> biomass(241, 1.0);
+    biomass[59] = 2.0;
+    biomass[60] = 2.5;
+    biomass[119] = 3.0;
+    biomass[120] = 2.75;
+    biomass[239] = 1.0;
+    biomass[240] = 0.0;
+    const double computed = BiomassChange(biomass, step, 240);
+    QVERIFY2(computed == change, qPrintable(QString::number(computed)));
+    QCOMPARE(BiomassChangeColour(computed), colour);
+  }
+
+  void biomassChangeColourTakesTheSignOfTinyChanges() {
+    QCOMPARE(BiomassChangeColour(-1e-300), FieldColour::kRed);
+    QCOMPARE(BiomassChangeColour(std::numeric_limits<double>::denorm_min()), FieldColour::kLime);
+    QCOMPARE(BiomassChangeColour(-0.0), FieldColour::kDefault);
+  }
+
+  void simulatedHours_data() {
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("hours");
+    QTest::addColumn<double>("simulated");
+    QTest::newRow("first hour") << 60 << 2580 << 43 << 1.0;
+    QTest::newRow("last hour") << 2580 << 2580 << 43 << 43.0;
+    QTest::newRow("short run") << 180 << 180 << 3 << 3.0;
+  }
+
+  void simulatedHours() {
+    QFETCH(int, step);
+    QFETCH(int, steps);
+    QFETCH(int, hours);
+    QFETCH(double, simulated);
+    QVERIFY(SimulatedHours(step, steps, hours) == simulated);
+  }
+
+  void uniformBelowCoversItsRangeEvenly() {
+    std::mt19937 generator(kPicturePlaceSeed);
+    QCOMPARE(UniformBelow(generator, 1), 0);
+    QCOMPARE(UniformBelow(generator, 0), 0);
+    QCOMPARE(UniformBelow(generator, -5), 0);
+    std::array<int, 3> counts{};
+    constexpr int kDraws = 300000;
+    for (int i = 0; i < kDraws; ++i) ++counts[UniformBelow(generator, 3)];
+    for (int count : counts)
+      QVERIFY2(std::abs(count - kDraws / 3) < 1000, qPrintable(QString::number(count)));
+  }
+
+  void picturePlacesDrawLeftBeforeTop() {
+    std::mt19937 places(kPicturePlaceSeed);
+    std::mt19937 draws(kPicturePlaceSeed);
+    int lowestLeft = 10000, highestLeft = 0, lowestTop = 10000, highestTop = 0;
+    for (int i = 0; i < 20000; ++i) {
+      const PicturePlace place = NextPicturePlace(places, 1250, 637);
+      const int left = 20 + UniformBelow(draws, 1210);
+      const int top = 80 + UniformBelow(draws, 587);
+      QCOMPARE(place, (PicturePlace{left, top}));
+      lowestLeft = std::min(lowestLeft, left);
+      highestLeft = std::max(highestLeft, left);
+      lowestTop = std::min(lowestTop, top);
+      highestTop = std::max(highestTop, top);
+    }
+    QCOMPARE(lowestLeft, 20);
+    QCOMPARE(highestLeft, 1229);
+    QCOMPARE(lowestTop, 80);
+    QCOMPARE(highestTop, 666);
+  }
+};
+
+QTEST_MAIN(RunControlTest)
+#include "run_control_test.moc"
