@@ -1,5 +1,7 @@
 #include "graph/kelvox_graph.h"
 
+#include <QPixmap>
+
 #include "app/command_wiring.h"
 
 namespace kelvox {
@@ -11,6 +13,7 @@ TfKelvoxG::TfKelvoxG(QWidget* parent) : QWidget(parent, Qt::Window) {
   // System menu and close box only.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
+  move(property("designPosition").toPoint());
   ConnectClick(ui.btClose, this, &TfKelvoxG::btCloseClick);
   Guarded([this] { FormCreate(); });
 }
@@ -27,6 +30,16 @@ void TfKelvoxG::FormCreate() {
   ui.imGraph->setPixmap(QPixmap::fromImage(bmGraph));
 }
 
+// The window is not the main window, so closing it only hides it.
 void TfKelvoxG::btCloseClick() { close(); }
+
+Canvas TfKelvoxG::GraphCanvas() {
+  return Canvas(bmGraph, canvasSettings_,
+                [this] { ui.imGraph->setPixmap(QPixmap::fromImage(bmGraph)); });
+}
+
+PlotFrame TfKelvoxG::GraphFrame() const {
+  return {iGraphLeft, iGraphRight, iGraphTop, iGraphBottom};
+}
 
 }  // namespace kelvox

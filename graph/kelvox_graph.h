@@ -4,6 +4,9 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "graph/canvas.h"
+#include "graph/graph_plan.h"
+#include "graph/plot_geometry.h"
 #include "ui_kelvox_graph.h"
 
 namespace kelvox {
@@ -18,6 +21,11 @@ class TfKelvoxG : public QWidget {
   void FormCreate();
   void btCloseClick();
 
+  // A drawing session on the plot bitmap; imGraph shows the result when the
+  // session ends, also when an error ends the drawing early.
+  Canvas GraphCanvas();
+  PlotFrame GraphFrame() const;
+
   // Plot geometry, fixed at creation, in bitmap pixels.
   int32_t iGraphWidth = 0;
   int32_t iGraphHeight = 0;
@@ -26,6 +34,12 @@ class TfKelvoxG : public QWidget {
   int32_t iGraphTop = 0;
   int32_t iGraphBottom = 0;
   QImage bmGraph;
+
+  // The run last plotted; never the run on the main window.
+  GraphPlan plan;
+
+ private:
+  CanvasSettings canvasSettings_;
 };
 
 extern TfKelvoxG* fKelvoxG;

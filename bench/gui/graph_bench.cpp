@@ -1,0 +1,81 @@
+#include <benchmark/benchmark.h>
+
+#include <QString>
+#include <QtGlobal>
+
+#include "app/kelvox_main.h"
+#include "app/startup.h"
+#include "graph/graph_drawing.h"
+#include "graph/kelvox_graph.h"
+#include "model/run_planning.h"
+
+namespace kelvox {
+namespace {
+
+constexpr double kN0 = 0.0046, kS0 = 0.6, kR = 1.35, kA = 0.004, kGamma = 0.23, kM = 0.25;
+
+// The offscreen platform warns at every raise(); thousands of those lines
+// would bury the figures.
+QtMessageHandler previousHandler = nullptr;
+void DropRaiseWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.contains(QLatin1String("does not support raise()"))) return;
+  previousHandler(type, context, message);
+}
+
+// The Graph command with the window's initial parameters: reading, captions,
+// planning, series, drawing and showing the window.
+void BM_GraphCommand(benchmark::State& state) {
+  previousHandler = qInstallMessageHandler(DropRaiseWarnings);
+  CreateWindows();
+  for (auto _ : state) {
+    fKelvox->btGraphClick();
+    benchmark::DoNotOptimize(fKelvoxG->bmGraph.constBits());
+  }
+  DestroyWindows();
+  qInstallMessageHandler(previousHandler);
+}
+BENCHMARK(BM_GraphCommand)->Unit(benchmark::kMillisecond);
+
+// Its planning alone, in graph mode.
+void BM_GraphPlanning(benchmark::State& state) {
+  GraphPlan plan;
+  for (auto _ : state) {
+    PlanRun(kN0, kS0, kR, kA, kGamma, kM, false, plan.iSteps, plan.iHours, plan.rBacteriaMax);
+    benchmark::DoNotOptimize(plan.rBacteriaMax);
+  }
+}
+BENCHMARK(BM_GraphPlanning)->Unit(benchmark::kMillisecond);
+
+// Its series alone, 2581 points in graph mode.
+void BM_GraphSeries(benchmark::State& state) {
+  GraphPlan plan;
+  PlanRun(kN0, kS0, kR, kA, kGamma, kM, false, plan.iSteps, plan.iHours, plan.rBacteriaMax);
+  for (auto _ : state) {
+    FillSeries(kN0, kS0, kR, kA, kGamma, kM, plan.iSteps, plan.iHours, false, plan.aTime,
+               plan.aBacteria, plan.aNutrient);
+    benchmark::DoNotOptimize(plan.aBacteria.data());
+  }
+}
+BENCHMARK(BM_GraphSeries)->Unit(benchmark::kMillisecond);
+
+// Its drawing alone: clearing, axes and both curves with their ticks, and
+// handing the bitmap to the window's image.
+void BM_GraphDrawing(benchmark::State& state) {
+  previousHandler = qInstallMessageHandler(DropRaiseWarnings);
+  CreateWindows();
+  fKelvox->btGraphClick();
+  TfKelvoxG& graph = *fKelvoxG;
+  for (auto _ : state) {
+    Canvas canvas = graph.GraphCanvas();
+    ClearGraph(canvas, graph.iGraphWidth, graph.iGraphHeight);
+    DrawAxes(canvas, graph.GraphFrame(), QStringLiteral("Time [h]"), QStringLiteral("Bacteria (*)"),
+             QStringLiteral("Nutrient (*)"));
+    DrawCurves(canvas, graph.plan, graph.GraphFrame(), true);
+  }
+  DestroyWindows();
+  qInstallMessageHandler(previousHandler);
+}
+BENCHMARK(BM_GraphDrawing)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kelvox

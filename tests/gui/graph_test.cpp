@@ -1,0 +1,668 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+#include <vector>
+
+#include "app/kelvox_main.h"
+#include "app/series_arrays.h"
+#include "graph/canvas.h"
+#include "graph/kelvox_graph.h"
+#include "graph/plot_geometry.h"
+#include "gui_test_support.h"
+#include "model/float_rule.h"
+#include "params/separators.h"
+
+namespace kelvox {
+
+// Reads the run on the main window, which the graph must leave alone.
+struct TfKelvoxProbe {
+  struct Run {
+    int32_t iHours, iSteps, iStep, iImagesShown, iImagesMax;
+    double rBacteriaMax;
+    std::vector<double> time, bacteria, nutrient;
+    bool operator==(const Run&) const = default;
+  };
+
+  static Run RunOf(const TfKelvox& w) {
+    return {w.iHours,       w.iSteps, w.iStep,   w.iImagesShown, w.iImagesMax,
+            w.rBacteriaMax, aTime,    aBacteria, aNutrient};
+  }
+
+  static int VisiblePictures(const TfKelvox& w) {
+    int visible = 0;
+    for (int i = 1; i <= kCulturePictures; ++i) {
+      visible += w.imCulture[i]->isVisibleTo(w.ui.clientArea);
+    }
+    return visible;
+  }
+};
+
+}  // namespace kelvox
+
+using namespace kelvox;
+
+namespace {
+
+const QRgb kWhite = qRgb(255, 255, 255);
+const QRgb kBlack = qRgb(0, 0, 0);
+const QRgb kRed = qRgb(255, 0, 0);
+const QRgb kBlue = qRgb(0, 0, 255);
+
+// The frame that the window's layout gives: a 1140 x 600 bitmap.
+const PlotFrame kFrame{90, 1100, 60, 560};
+
+QImage& Plot() { return fKelvoxG->bmGraph; }
+
+QRgb At(int x, int y) { return Plot().pixel(x, y); }
+
+// A text as the canvas draws it alone on a white bitmap, with its box.
+struct LoneText {
+  QImage image;
+  QRect box;
+};
+
+LoneText DrawnAlone(QPoint topLeft, const QString& text, const QColor& colour) {
+  LoneText lone{QImage(Plot().size(), QImage::Format_RGB32), {}};
+  lone.image.fill(kWhite);
+  CanvasSettings settings;
+  {
+    Canvas canvas(lone.image, settings);
+    canvas.SetFontColour(colour);
+    canvas.TextOut(topLeft.x(), topLeft.y(), text);
+    lone.box = QRect(topLeft, canvas.TextExtent(text));
+  }
+  return lone;
+}
+
+// Whether the plot shows `text` at `topLeft` exactly as drawn alone.
+bool PlotShowsText(QPoint topLeft, const QString& text, const QColor& colour) {
+  const LoneText lone = DrawnAlone(topLeft, text, colour);
+  return Plot().copy(lone.box) == lone.image.copy(lone.box);
+}
+
+bool AllOf(const QRect& area, QRgb colour) {
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (At(x, y) != colour) return false;
+    }
+  }
+  return true;
+}
+
+// The rows of column x, from `from` to `to`, that have `colour`.
+QList<int> RowsOf(int x, int from, int to, QRgb colour) {
+  QList<int> rows;
+  for (int y = from; y <= to; ++y) {
+    if (At(x, y) == colour) rows << y;
+  }
+  return rows;
+}
+
+QList<int> ColumnsOf(int y, int from, int to, QRgb colour) {
+  QList<int> columns;
+  for (int x = from; x <= to; ++x) {
+    if (At(x, y) == colour) columns << x;
+  }
+  return columns;
+}
+
+}  // namespace
+
+class GraphTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<ProgramWindows> windows_;
+
+  TfKelvox& Main() { return *fKelvox; }
+  TfKelvoxG& Graph() { return *fKelvoxG; }
+  FakeDialogs& Dialogs() { return windows_->dialogs; }
+
+  void PressGraph() { Main().ui.btGraph->click(); }
+
+  void PressGraphWithMaintenance(const QString& text) {
+    Main().ui.edMaintenance->setText(text);
+    PressGraph();
+  }
+
+  // The read-outs, bar and buttons after one tick.
+  QString NextFrame() {
+    Main().tiBacteriaTimer();
+    const Ui::TfKelvox& ui = Main().ui;
+    return QStringList{ui.edSimTime->text(),
+                       ui.edSimBacteria->text(),
+                       ui.edSimBacteriaDiff->text(),
+                       ui.edSimNutrient->text(),
+                       QString::number(ui.shNutrient->width()),
+                       QString::number(TfKelvoxProbe::VisiblePictures(Main())),
+                       ui.btStart->text(),
+                       QString::number(ui.btStart->isEnabled()),
+                       ui.btPause->text()}
+        .join(QLatin1Char('|'));
+  }
+
+ private slots:
+  void init() { windows_ = std::make_unique<ProgramWindows>(NumberSeparators{",", "."}); }
+  void cleanup() { windows_.reset(); }
+
+  void valueText_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("one whole digit") << 0.5 << "."
+                                     << "    0.50";
+    QTest::newRow("two whole digits") << 12.5 << "."
+                                      << "  12.50";
+    QTest::newRow("three whole digits") << 123.25 << "."
+                                        << "123.25";
+    QTest::newRow("four whole digits") << 1234.5 << "."
+                                       << "1234.50";
+    QTest::newRow("rounding adds a digit") << 9.999 << "."
+                                           << "  10.00";
+    QTest::newRow("half away from zero") << 0.125 << "."
+                                         << "    0.13";
+    QTest::newRow("negative showing only zeros") << -0.004 << "."
+                                                 << "    0.00";
+    QTest::newRow("decimal comma") << 150.0 << ","
+                                   << "150,00";
+    QTest::newRow("separator of two bytes")
+        << 5.0 << QString::fromUtf8("٫") << QString::fromUtf8("    5٫00");
+  }
+
+  void valueText() {
+    QFETCH(double, value);
+    QFETCH(QString, decimal);
+    QFETCH(QString, text);
+    const NumberSeparators separators{decimal.toStdString(), " "};
+    QCOMPARE(QString::fromStdString(ValueText(value, separators)), text);
+  }
+
+  void tickRule_data() {
+    QTest::addColumn<int>("hours");
+    QTest::addColumn<QList<int>>("ticked");
+    const auto every = [](int step, int last) {
+      QList<int> hours;
+      for (int k = step; k <= last; k += step) hours << k;
+      return hours;
+    };
+    QTest::newRow("3 hours, the shortest run") << 3 << QList<int>{1, 2};
+    QTest::newRow("10 hours") << 10 << every(1, 9);
+    QTest::newRow("24 hours") << 24 << every(1, 23);
+    QTest::newRow("25 hours, every second") << 25 << every(2, 22);
+    QTest::newRow("30 hours") << 30 << every(2, 28);
+    QTest::newRow("43 hours, the defaults") << 43 << every(2, 40);
+    QTest::newRow("100 hours, every fifth") << 100 << every(5, 95);
+  }
+
+  void tickRule() {
+    QFETCH(int, hours);
+    QFETCH(QList<int>, ticked);
+    QList<int> actual;
+    for (const TimeTick& tick : TimeTicks(hours, kFrame)) actual << tick.hour;
+    QCOMPARE(actual, ticked);
+  }
+
+  void tickPlaces_data() {
+    QTest::addColumn<int>("hours");
+    QTest::addColumn<int>("hour");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("labelX");
+    // x = 90 + nearest(1010 * hour / hours), halves to even.
+    QTest::newRow("10 h, first") << 10 << 1 << 191 << 188;
+    QTest::newRow("10 h, last") << 10 << 9 << 999 << 996;
+    QTest::newRow("24 h, two digits") << 24 << 23 << 1058 << 1052;
+    QTest::newRow("25 h, 202 exactly") << 25 << 10 << 494 << 488;
+    QTest::newRow("30 h") << 30 << 28 << 1033 << 1027;
+    QTest::newRow("100 h, 50.5 down to even") << 100 << 5 << 140 << 137;
+    QTest::newRow("100 h, 151.5 up to even") << 100 << 15 << 242 << 236;
+    QTest::newRow("100 h, 959.5 up to even") << 100 << 95 << 1050 << 1044;
+    QTest::newRow("1000 h, three digits") << 1000 << 123 << 214 << 208;
+  }
+
+  void tickPlaces() {
+    QFETCH(int, hours);
+    QFETCH(int, hour);
+    QFETCH(int, x);
+    QFETCH(int, labelX);
+    for (const TimeTick& tick : TimeTicks(hours, kFrame)) {
+      if (tick.hour != hour) continue;
+      QCOMPARE(tick.x, x);
+      QCOMPARE(tick.labelX, labelX);
+      QCOMPARE(QString::fromStdString(tick.label), QString::number(hour));
+      return;
+    }
+    QFAIL("no tick at that hour");
+  }
+
+  void pointAndValuePlaces_data() {
+    QTest::addColumn<double>("time");
+    QTest::addColumn<int>("hours");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("y");
+    QTest::newRow("start, zero") << 0.0 << 8 << 90 << 0.0 << 8.0 << 560;
+    QTest::newRow("end, scale maximum") << 8.0 << 8 << 1100 << 8.0 << 8.0 << 60;
+    QTest::newRow("halves down to even") << 1.0 << 4 << 342 << 1.0 << 8.0 << 498;
+    QTest::newRow("halves up to even") << 3.0 << 4 << 848 << 3.0 << 8.0 << 372;
+    QTest::newRow("above the scale, not clipped") << 2.0 << 1 << 2110 << 16.0 << 8.0 << -440;
+  }
+
+  void pointAndValuePlaces() {
+    QFETCH(double, time);
+    QFETCH(int, hours);
+    QFETCH(int, x);
+    QFETCH(double, value);
+    QFETCH(double, scale);
+    QFETCH(int, y);
+    QCOMPARE(PointX(time, hours, kFrame), x);
+    QCOMPARE(ValueY(value, scale, kFrame), y);
+  }
+
+  void valuesOffTheScaleAreErrors_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("zero scale") << 1.0 << 0.0 << "Floating point division by zero";
+    QTest::newRow("zero on a zero scale") << 0.0 << 0.0 << "Invalid floating point operation";
+    QTest::newRow("overflowing share") << 1e308 << 1e-10 << "Floating point overflow";
+    QTest::newRow("row beyond 64 bits") << 1e300 << 1.0 << "Invalid floating point operation";
+  }
+
+  void valuesOffTheScaleAreErrors() {
+    QFETCH(double, value);
+    QFETCH(double, scale);
+    QFETCH(QString, message);
+    try {
+      ValueY(value, scale, kFrame);
+      QFAIL("no error");
+    } catch (const FloatingPointError& e) {
+      QCOMPARE(QString::fromStdString(e.what()), message);
+    }
+  }
+
+  void maximumRow_data() {
+    QTest::addColumn<QList<double>>("bacteria");
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<int>("row");
+    // Scale 4: y = 560 - 125 * value.
+    QTest::newRow("the last of equal points") << QList<double>{1, 4, 4, 2} << 4.0 << 60;
+    QTest::newRow("above the maximum counts") << QList<double>{1, 3, 4.5, 2} << 4.0 << -2;
+    QTest::newRow("just within 1e-5") << QList<double>{1, 3.999991, 1} << 4.0 << 60;
+    QTest::newRow("1e-5 short is too far") << QList<double>{1, 3.99999, 1} << 4.0 << -1;
+    QTest::newRow("the first point never") << QList<double>{4, 1, 1} << 4.0 << -1;
+  }
+
+  void maximumRow() {
+    QFETCH(QList<double>, bacteria);
+    QFETCH(double, maximum);
+    QFETCH(int, row);
+    const std::vector<double> series(bacteria.begin(), bacteria.end());
+    const auto steps = static_cast<int32_t>(series.size()) - 1;
+    QCOMPARE(MaximumRow(series, steps, maximum, 4.0, kFrame), row);
+  }
+
+  void canvasFollowsTheClassicRules() {
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.fill(kRed);
+    CanvasSettings settings;
+    QRect textBox;
+    {
+      Canvas canvas(image, settings);
+      canvas.SetBrushColour(QColor(kWhite));
+      canvas.Rectangle(2, 2, 8, 6);
+      canvas.Line(10, 20, 30, 20);
+      canvas.TextOut(12, 24, QStringLiteral("1"));
+      textBox = QRect(QPoint(12, 24), canvas.TextExtent(QStringLiteral("1")));
+    }
+    // The rectangle covers x 2..7 and y 2..5, outline black, inside white.
+    for (int y = 1; y <= 6; ++y) {
+      for (int x = 1; x <= 8; ++x) {
+        const bool inside = x >= 2 && x <= 7 && y >= 2 && y <= 5;
+        const bool edge = inside && (x == 2 || x == 7 || y == 2 || y == 5);
+        const QRgb expected = !inside ? kRed : edge ? kBlack : kWhite;
+        QVERIFY2(image.pixel(x, y) == expected, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+      }
+    }
+    // A 1-pixel line is one crisp row of black.
+    for (int x = 10; x < 30; ++x) {
+      QCOMPARE(image.pixel(x, 19), kRed);
+      QCOMPARE(image.pixel(x, 20), kBlack);
+      QCOMPARE(image.pixel(x, 21), kRed);
+    }
+    // The text's box starts at the given point and is filled white; the
+    // letters stay inside it.
+    QCOMPARE(image.pixel(12, 24), kWhite);
+    QCOMPARE(image.pixel(11, 24), kRed);
+    QCOMPARE(image.pixel(12, 23), kRed);
+    bool letters = false;
+    for (int y = textBox.top(); y <= textBox.bottom(); ++y) {
+      for (int x = textBox.left(); x <= textBox.right(); ++x) {
+        QVERIFY(image.pixel(x, y) != kRed);
+        letters = letters || image.pixel(x, y) != kWhite;
+      }
+    }
+    QVERIFY(letters);
+    QCOMPARE(image.pixel(textBox.right() + 1, textBox.top()), kRed);
+    QCOMPARE(image.pixel(textBox.left(), textBox.bottom() + 1), kRed);
+  }
+
+  void backgroundIsWhiteWithABlackOutline() {
+    PressGraph();
+    QCOMPARE(Plot().size(), QSize(1140, 600));
+    QCOMPARE(ColumnsOf(0, 0, 1139, kBlack).size(), 1140);
+    QCOMPARE(ColumnsOf(599, 0, 1139, kBlack).size(), 1140);
+    QCOMPARE(RowsOf(0, 0, 599, kBlack).size(), 600);
+    QCOMPARE(RowsOf(1139, 0, 599, kBlack).size(), 600);
+    QVERIFY(AllOf(QRect(QPoint(1, 1), QPoint(1138, 8)), kWhite));
+    QVERIFY(AllOf(QRect(QPoint(1, 582), QPoint(1138, 598)), kWhite));
+    QVERIFY(AllOf(QRect(QPoint(600, 200), QPoint(1138, 500)), kWhite));
+  }
+
+  void axesAndTitlesLieAtTheirPlaces() {
+    PressGraph();
+    // The time axis from x 70, the value axis from y 20, both 1 pixel wide;
+    // the curves lie over them inside the frame.
+    for (int x : {70, 80, 89, 1105, 1119}) {
+      QCOMPARE(At(x, 560), kBlack);
+      QCOMPARE(At(x, 559), kWhite);
+      QCOMPARE(At(x, 561), kWhite);
+    }
+    QCOMPARE(At(68, 560), kWhite);
+    QCOMPARE(At(1121, 560), kWhite);
+    for (int y : {20, 40, 50, 566, 579}) {
+      QCOMPARE(At(90, y), kBlack);
+      QCOMPARE(At(89, y), kWhite);
+      QCOMPARE(At(91, y), kWhite);
+    }
+    QCOMPARE(At(90, 18), kWhite);
+    QCOMPARE(At(90, 581), kWhite);
+    QVERIFY(PlotShowsText({1085, 567}, QStringLiteral("Time [h]"), QColor(kBlack)));
+    QVERIFY(PlotShowsText({6, 10}, QStringLiteral("Bacteria (*)"), QColor(kRed)));
+    QVERIFY(PlotShowsText({6, 30}, QStringLiteral("Nutrient (*)"), QColor(kBlue)));
+  }
+
+  void curvesStartAndEndAtTheFrame_data() {
+    QTest::addColumn<QString>("maintenance");
+    QTest::addColumn<QRgb>("colour");
+    QTest::addColumn<bool>("first");
+    QTest::addColumn<int>("row");
+    // Scale 150 with m = 0.25 (S0 / a = 150 above the largest biomass 125.84),
+    // 155 with m = 0 (N0 / (a gamma) + S0 / a = 5 + 150).
+    QTest::newRow("m 0.25, biomass 5 at 560 - 16.7") << "0,25" << kRed << true << 543;
+    QTest::newRow("m 0.25, nutrient on the top line") << "0,25" << kBlue << true << 60;
+    QTest::newRow("m 0, biomass 5 at 560 - 16.1") << "0" << kRed << true << 544;
+    QTest::newRow("m 0, nutrient 150 at 560 - 483.9") << "0" << kBlue << true << 76;
+    QTest::newRow("m 0, last biomass 155.58 above the top") << "0" << kRed << false << 58;
+    QTest::newRow("m 0, last nutrient 0") << "0" << kBlue << false << 560;
+  }
+
+  // A 2-pixel curve covers its point's row and the row above it, and its round
+  // end reaches one pixel left of the first point and none right of the last.
+  // At the first point the value tick lies over the point's row.
+  void curvesStartAndEndAtTheFrame() {
+    QFETCH(QString, maintenance);
+    QFETCH(QRgb, colour);
+    QFETCH(bool, first);
+    QFETCH(int, row);
+    PressGraphWithMaintenance(maintenance);
+    if (first) {
+      QCOMPARE(RowsOf(89, row - 6, row + 6, colour), QList<int>{row - 1});
+      QCOMPARE(At(90, row - 1), colour);
+      QVERIFY(At(88, row - 1) != colour);
+    } else {
+      QCOMPARE(RowsOf(1100, row - 6, row + 6, colour), (QList<int>{row - 1, row}));
+      QVERIFY(At(1101, row - 1) != colour);
+    }
+  }
+
+  void timeTicksOfAnEightHourRun() {
+    PressGraphWithMaintenance(QStringLiteral("0"));
+    // 90 + nearest(1010 k / 8): 252.5 goes down to 252, 757.5 up to 758.
+    const QList<int> ticks{216, 342, 469, 595, 721, 848, 974};
+    QCOMPARE(ColumnsOf(563, 92, 1138, kBlack), ticks);
+    for (int k = 1; k <= 7; ++k) {
+      const int x = ticks[k - 1];
+      QCOMPARE(At(x, 555), kBlack);
+      QVERIFY(At(x, 554) != kBlack);
+      QVERIFY(PlotShowsText({x - 3, 567}, QString::number(k), QColor(kBlack)));
+    }
+  }
+
+  void timeTicksOfTheDefaultRun() {
+    PressGraph();
+    const std::vector<TimeTick> ticks = TimeTicks(43, kFrame);
+    QList<int> columns;
+    for (const TimeTick& tick : ticks) columns << tick.x;
+    QCOMPARE(ColumnsOf(563, 92, 1138, kBlack), columns);
+    QVERIFY(PlotShowsText({134, 567}, QStringLiteral("2"), QColor(kBlack)));
+    QVERIFY(PlotShowsText({319, 567}, QStringLiteral("10"), QColor(kBlack)));
+    QVERIFY(PlotShowsText({1024, 567}, QStringLiteral("40"), QColor(kBlack)));
+    for (const TimeTick& tick : ticks) {
+      QVERIFY(
+          PlotShowsText({tick.labelX, 567}, QString::fromStdString(tick.label), QColor(kBlack)));
+    }
+  }
+
+  void valueTicksMarkTheFirstValuesAndTheMaximum() {
+    PressGraph();
+    // The last series point at or above the largest biomass is the peak,
+    // 126.31 at 560 - 421.0; the first biomass 5 and the first nutrient 150.
+    const struct {
+      int row;
+      const char* label;
+    } ticks[] = {{543, "    5,00"}, {139, "125,84"}, {60, "150,00"}};
+    for (const auto& tick : ticks) {
+      QCOMPARE(ColumnsOf(tick.row, 85, 88, kBlack).size(), 4);
+      QCOMPARE(ColumnsOf(tick.row, 91, 94, kBlack).size(), 4);
+      QVERIFY(AllOf(QRect(85, tick.row - 2, 4, 1), kWhite));
+      QVERIFY(PlotShowsText({42, tick.row - 8}, QString::fromLatin1(tick.label), QColor(kBlack)));
+    }
+  }
+
+  void maximumLabelFollowsTheMaintenanceText_data() {
+    QTest::addColumn<QString>("maintenance");
+    QTest::addColumn<bool>("zeroAllowed");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("label");
+    // With m = 0 the series ends at 155.58, above the maximum 155.
+    QTest::newRow("0: none") << "0" << true << 58 << "";
+    QTest::newRow("empty, read as 0: none") << "" << true << 58 << "";
+    QTest::newRow("empty, read as 0.25: none") << "" << false << 139 << "";
+    QTest::newRow("0,0 counts as typed non-zero") << "0,0" << true << 58 << "155,00";
+    QTest::newRow("0,25") << "0,25" << true << 139 << "125,84";
+  }
+
+  void maximumLabelFollowsTheMaintenanceText() {
+    QFETCH(QString, maintenance);
+    QFETCH(bool, zeroAllowed);
+    QFETCH(int, row);
+    QFETCH(QString, label);
+    Main().ui.mSettingsMaintenance0->setChecked(zeroAllowed);
+    PressGraphWithMaintenance(maintenance);
+    QVERIFY(Dialogs().shown.empty());
+    if (label.isEmpty()) {
+      QVERIFY(AllOf(QRect(QPoint(42, row - 8), QPoint(88, row + 5)), kWhite));
+    } else {
+      QCOMPARE(ColumnsOf(row, 85, 88, kBlack).size(), 4);
+      QVERIFY(PlotShowsText({42, row - 8}, label, QColor(kBlack)));
+    }
+  }
+
+  void captionsNameTheCultureAndTheModel_data() {
+    QTest::addColumn<QString>("bacteria");
+    QTest::addColumn<QString>("nutrient");
+    QTest::addColumn<QString>("growthRate");
+    QTest::addColumn<QString>("maintenance");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("model");
+    QTest::newRow("m = 0") << "E. coli"
+                           << "glucose"
+                           << "1,35"
+                           << "0"
+                           << "Growth of E. coli on glucose."
+                           << QString::fromUtf8("Monod model:  r=1,35  a=0,004  γ=0,23");
+    QTest::newRow("negative zero is 0")
+        << "E. coli"
+        << "glucose"
+        << "1,35"
+        << "-0"
+        << "Growth of E. coli on glucose."
+        << QString::fromUtf8("Monod model:  r=1,35  a=0,004  γ=0,23");
+    QTest::newRow("m = 0.25")
+        << "Escherichia coli" << QString::fromUtf8("glucose at 37 ºC") << "1,35"
+        << "0,25" << QString::fromUtf8("Growth of Escherichia coli on glucose at 37 ºC.")
+        << QString::fromUtf8("Extended Monod model:  r=1,35  a=0,004  γ=0,23  m=0,25");
+    QTest::newRow("empty names, general number text")
+        << ""
+        << ""
+        << "0,000001"
+        << "0,25"
+        << "Growth of Some bacteria on some nutrient."
+        << QString::fromUtf8("Extended Monod model:  r=1E-6  a=0,004  γ=0,23  m=0,25");
+  }
+
+  void captionsNameTheCultureAndTheModel() {
+    QFETCH(QString, bacteria);
+    QFETCH(QString, nutrient);
+    QFETCH(QString, growthRate);
+    QFETCH(QString, maintenance);
+    QFETCH(QString, title);
+    QFETCH(QString, model);
+    Main().ui.edBacteriaName->setText(bacteria);
+    Main().ui.edNutrientName->setText(nutrient);
+    Main().ui.edGrowthRate->setText(growthRate);
+    PressGraphWithMaintenance(maintenance);
+    QVERIFY(Dialogs().shown.empty());
+    QCOMPARE(Graph().ui.stTitle->text(), title);
+    QCOMPARE(Graph().ui.stMonod->text(), model);
+  }
+
+  void graphShowsCloseHidesGraphShowsAgain() {
+    QVERIFY(!Graph().isVisible());
+    PressGraph();
+    QVERIFY(Graph().isVisible());
+    QVERIFY(Graph().ui.imGraph->pixmap().toImage().convertToFormat(QImage::Format_RGB32) == Plot());
+    Graph().ui.btClose->click();
+    QVERIFY(!Graph().isVisible());
+    PressGraph();
+    QVERIFY(Graph().isVisible());
+    Graph().close();  // the close box
+    QVERIFY(!Graph().isVisible());
+  }
+
+  void graphRedrawsTheWholePicture() {
+    PressGraph();
+    const QImage defaults = Plot().copy();
+    PressGraph();
+    QVERIFY(Plot() == defaults);
+    PressGraphWithMaintenance(QStringLiteral("0"));
+    QVERIFY(Plot() != defaults);
+    PressGraphWithMaintenance(QStringLiteral("0,25"));
+    QVERIFY(Plot() == defaults);
+    QVERIFY(Dialogs().shown.empty());
+  }
+
+  void invalidInputLeavesTheEarlierPlot_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("zero biomass") << "edBacteria"
+                                  << "0"
+                                  << "message"
+                                  << "Initial bacteria biomass must be greater than 0!";
+    QTest::newRow("no number") << "edGrowthRate"
+                               << "1.35"
+                               << "error box"
+                               << "\"1.35\" is an invalid float.";
+  }
+
+  void invalidInputLeavesTheEarlierPlot() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    PressGraph();
+    Graph().close();
+    const QImage earlier = Plot().copy();
+    const QString title = Graph().ui.stTitle->text();
+    const QString model = Graph().ui.stMonod->text();
+    Main().ui.edBacteriaName->setText(QStringLiteral("Other bacteria"));
+    Main().findChild<QLineEdit*>(field)->setText(text);
+    PressGraph();
+    QCOMPARE(Dialogs().Texts(kind).size(), 1);
+    QVERIFY(Dialogs().Texts(kind).front().startsWith(message));
+    QVERIFY(Plot() == earlier);
+    QCOMPARE(Graph().ui.stTitle->text(), title);
+    QCOMPARE(Graph().ui.stMonod->text(), model);
+    QVERIFY(!Graph().isVisible());
+  }
+
+  void unplottableCultureLeavesTheClearedPlot_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no end within the planning limit")
+        << "edMaintenance"
+        << "0,000000001"
+        << "message"
+        << "The culture does not come to its end within 10000 hours!";
+    QTest::newRow("a * gamma too small to scale by") << "edHalfSaturation"
+                                                     << "1E-310"
+                                                     << "error box"
+                                                     << "Floating point overflow.";
+  }
+
+  void unplottableCultureLeavesTheClearedPlot() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    PressGraph();
+    Graph().close();
+    Main().ui.edBacteriaName->setText(QStringLiteral("Other bacteria"));
+    Main().findChild<QLineEdit*>(field)->setText(text);
+    PressGraph();
+    QCOMPARE(Dialogs().Texts(kind).size(), 1);
+    QVERIFY(Dialogs().Texts(kind).front().startsWith(message));
+    QVERIFY(!Graph().isVisible());
+    QCOMPARE(Graph().ui.stTitle->text(),
+             QString::fromUtf8("Growth of Other bacteria on glucose at 37 ºC."));
+    // Axes and titles drawn, no curve.
+    QCOMPARE(At(80, 560), kBlack);
+    QCOMPARE(At(90, 30), kBlack);
+    QVERIFY(PlotShowsText({6, 10}, QStringLiteral("Bacteria (*)"), QColor(kRed)));
+    QVERIFY(AllOf(QRect(QPoint(91, 20), QPoint(1138, 558)), kWhite));
+  }
+
+  void graphDuringARunLeavesTheRunAlone() {
+    Main().ui.btStart->click();
+    if (TfKelvoxProbe::RunOf(Main()).iSteps == 0) QSKIP("Start does not plan a run yet");
+    for (int i = 0; i < 3; ++i) NextFrame();
+    const TfKelvoxProbe::Run before = TfKelvoxProbe::RunOf(Main());
+    PressGraph();
+    QVERIFY(Graph().isVisible());
+    QVERIFY(TfKelvoxProbe::RunOf(Main()) == before);
+    QStringList withGraph;
+    while (Main().ui.btStart->isEnabled() && withGraph.size() < 100) withGraph << NextFrame();
+    // The 43-hour run shows frames 0 to 43 and ends at the tick after.
+    QCOMPARE(withGraph.size(), 45 - 3);
+
+    cleanup();
+    init();
+    Main().ui.btStart->click();
+    for (int i = 0; i < 3; ++i) NextFrame();
+    QStringList withoutGraph;
+    while (Main().ui.btStart->isEnabled() && withoutGraph.size() < 100) {
+      withoutGraph << NextFrame();
+    }
+    QCOMPARE(withGraph, withoutGraph);
+  }
+};
+
+QTEST_MAIN(GraphTest)
+#include "graph_test.moc"
