@@ -9,24 +9,27 @@ class QToolButton;
 
 namespace kelvox {
 
-// A small borderless pop-up notice: a bold title above a text, a close button
-// at its top right. A click anywhere on it hides it.
+// A small borderless pop-up notice: a bold title above a text and a close
+// button at its top right, on a background of its own colour. A click on any
+// part of it hides it. It is 325 pixels wide and at least 110 high, taller
+// only when its text needs more room.
 class AboutNotice : public QWidget {
  public:
   AboutNotice(const QString& title, const QColor& colour);
 
+  // A carriage return, alone or before a line feed, breaks the line.
   void SetText(const QString& text);
-  QString Title() const;
-  QString Text() const;
+
+  // Shows the notice near the top right corner of `window`, kept on its screen.
+  void ShowNear(const QWidget& window);
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   QLabel* title_;
   QLabel* text_;
-  QString rawText_;
   QToolButton* close_;
 };
 

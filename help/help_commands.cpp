@@ -1,7 +1,62 @@
+#include <QFile>
+#include <stdexcept>
+
 #include "app/kelvox_main.h"
+#include "help/about_notice.h"
+#include "help/kelvox_help.h"
 
 namespace kelvox {
-void TfKelvox::mHelpBacteriaClick() {}
-void TfKelvox::mHelpHelpClick() {}
-void TfKelvox::mHelpAboutClick() {}
+
+namespace {
+
+// A help file that cannot be opened: missing, a folder, or not readable.
+class HelpFileError : public std::runtime_error {
+ public:
+  explicit HelpFileError(const QString& fileName)
+      : std::runtime_error("Unable to open file \"" + fileName.toStdString() + "\"") {}
+};
+
+// The whole file, its bytes taken as UTF-8; every line end (CR LF, LF or a
+// lone CR) becomes a line feed, which the text box shows as a line break.
+QString ReadHelpText(const QString& fileName) {
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly)) throw HelpFileError(fileName);
+  QString text = QString::fromUtf8(file.readAll());
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return text;
+}
+
+QString AboutText() {
+  return QStringLiteral("Bacteria growth on 1 substrate (based on extended Monod model).") +
+         QStringLiteral("\r\r") +
+         QStringLiteral("Version 1.0 - Kelvox, a classroom simulation of bacterial growth");
+}
+
+}  // namespace
+
+void TfKelvox::mHelpBacteriaClick() { ShowHelpFile(QStringLiteral("help1.txt")); }
+
+void TfKelvox::mHelpHelpClick() { ShowHelpFile(QStringLiteral("help2.txt")); }
+
+// The file is read anew each time, so a changed file shows at once. The window
+// is hidden before the reading: a file that cannot be opened leaves it hidden,
+// with its box still holding the previous text.
+void TfKelvox::ShowHelpFile(const QString& fileName) {
+  if (fKelvoxH->isVisible()) fKelvoxH->hide();
+  fKelvoxH->ui.memoHelp->setPlainText(ReadHelpText(fileName));
+  fKelvoxH->show();
+  fKelvoxH->raise();
+  fKelvoxH->activateWindow();
+}
+
+void TfKelvox::mHelpAboutClick() {
+  if (pnAbout->isVisible()) {
+    pnAbout->hide();
+    return;
+  }
+  pnAbout->SetText(AboutText());
+  pnAbout->ShowNear(*this);
+}
+
 }  // namespace kelvox

@@ -6,7 +6,8 @@
 
 namespace kelvox {
 
-// The help window: one help text in a read-only box.
+// The help window: one help text in a read-only box. Closing it only hides it;
+// the next help command shows it again.
 class TfKelvoxH : public QWidget {
  public:
   explicit TfKelvoxH(QWidget* parent = nullptr);
