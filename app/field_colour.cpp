@@ -7,21 +7,35 @@ namespace kelvox {
 
 namespace {
 // The window's style sheet sets the fonts, and a style sheet wins over a
-// palette, so the background goes through the field's own style sheet.
+// palette, so the background goes through the field's own style sheet, after
+// the rules the layout gave it.
 constexpr char kColourProperty[] = "kelvoxFieldColour";
+constexpr char kDesignStyleProperty[] = "kelvoxDesignStyle";
+
+QString DesignStyle(QLineEdit* field) {
+  QVariant design = field->property(kDesignStyleProperty);
+  if (!design.isValid()) {
+    design = field->styleSheet();
+    field->setProperty(kDesignStyleProperty, design);
+  }
+  return design.toString();
+}
 }  // namespace
 
 void SetFieldColour(QLineEdit* field, FieldColour colour) {
   if (GetFieldColour(field) == colour) return;
+  const QString design = DesignStyle(field);
   switch (colour) {
     case FieldColour::kDefault:
-      field->setStyleSheet(QString());
+      field->setStyleSheet(design);
       break;
     case FieldColour::kLime:
-      field->setStyleSheet(QStringLiteral("QLineEdit { background-color: rgb(0, 255, 0); }"));
+      field->setStyleSheet(design +
+                           QStringLiteral(" QLineEdit { background-color: rgb(0, 255, 0); }"));
       break;
     case FieldColour::kRed:
-      field->setStyleSheet(QStringLiteral("QLineEdit { background-color: rgb(255, 0, 0); }"));
+      field->setStyleSheet(design +
+                           QStringLiteral(" QLineEdit { background-color: rgb(255, 0, 0); }"));
       break;
   }
   field->setProperty(kColourProperty, static_cast<int>(colour));

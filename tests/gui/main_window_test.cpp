@@ -38,6 +38,8 @@ struct TfKelvoxProbe {
 
 using namespace kelvox;
 
+Q_DECLARE_METATYPE(FieldColour)
+
 class MainWindowTest : public QObject {
   Q_OBJECT
 
@@ -163,6 +165,25 @@ class MainWindowTest : public QObject {
     const QFontInfo nutrientLabel(Window().ui.Label14->font());
     QCOMPARE(nutrientLabel.pixelSize(), 17);
     QVERIFY(nutrientLabel.bold());
+  }
+
+  // The longest read-out a run writes fits its field, in every colour.
+  void readOutsShowTheirWholeText_data() {
+    QTest::addColumn<FieldColour>("colour");
+    QTest::newRow("default") << FieldColour::kDefault;
+    QTest::newRow("lime") << FieldColour::kLime;
+    QTest::newRow("red") << FieldColour::kRed;
+  }
+
+  void readOutsShowTheirWholeText() {
+    QFETCH(FieldColour, colour);
+    QLineEdit* field = Window().ui.edSimBacteriaDiff;
+    SetFieldColour(field, FieldColour::kRed);
+    SetFieldColour(field, colour);
+    field->ensurePolished();
+    QCOMPARE(QFontInfo(field->font()).pixelSize(), 12);
+    const int available = field->contentsRect().width() - 2 * 2;  // the line edit's own margins
+    QVERIFY(field->fontMetrics().horizontalAdvance("-0,00161848 g/l") <= available);
   }
 
   void tabOrderStartsAtStartAndSkipsTheReadOuts() {
