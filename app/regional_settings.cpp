@@ -8,10 +8,24 @@
 
 namespace kelvox {
 
+namespace {
+// Qt reads the Unix locale variables once per process; a change must be read
+// from the environment again, in the order of precedence that Qt uses.
+QLocale RegionalLocale() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+  for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+    const QString name = qEnvironmentVariable(variable);
+    if (!name.isEmpty()) return QLocale(name.section(QLatin1Char('.'), 0, 0));
+  }
+#endif
+  return QLocale::system();
+}
+}  // namespace
+
 void TakeRegionalSeparators() {
-  const QLocale system = QLocale::system();
-  SetCurrentSeparators(SeparatorsFromSettings(system.decimalPoint().toStdString(),
-                                              system.groupSeparator().toStdString()));
+  const QLocale regional = RegionalLocale();
+  SetCurrentSeparators(SeparatorsFromSettings(regional.decimalPoint().toStdString(),
+                                              regional.groupSeparator().toStdString()));
 }
 
 namespace {

@@ -17,7 +17,8 @@ namespace kelvox {
 struct TfKelvoxProbe {
   static int VisiblePictures(const TfKelvox& w) {
     int visible = 0;
-    for (int i = 1; i <= kCulturePictures; ++i) visible += w.imCulture[i]->isVisibleTo(w.ui.clientArea);
+    for (int i = 1; i <= kCulturePictures; ++i)
+      visible += w.imCulture[i]->isVisibleTo(w.ui.clientArea);
     return visible;
   }
   static std::string BacteriaName(const TfKelvox& w) { return w.sBacteriaName; }
@@ -90,49 +91,71 @@ class BadInputTest : public QObject {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("message");
     const QString invalidOperation = "Invalid floating point operation.";
-    const auto notAFloat = [](const QString& text) { return "\"" + text + "\" is an invalid float."; };
-    const QStringList numberFields{"edBacteria", "edNutrient", "edGrowthRate",
+    const auto notAFloat = [](const QString& text) {
+      return "\"" + text + "\" is an invalid float.";
+    };
+    const QStringList numberFields{"edBacteria",       "edNutrient",   "edGrowthRate",
                                    "edHalfSaturation", "edYieldCoeff", "edMaintenance"};
     const QString nul = QString(QChar(0));
     // Texts that are no number in any field.
     for (const QString& field : numberFields) {
-      for (const QString& text : {QStringLiteral(" "), QStringLiteral("1,5,5"), QStringLiteral("0x10"),
-                                  LongNumber(), "1" + nul + "5", QStringLiteral("1\x01") + "5",
-                                  QStringLiteral("1.5")}) {
+      for (const QString& text :
+           {QStringLiteral(" "), QStringLiteral("1,5,5"), QStringLiteral("0x10"), LongNumber(),
+            "1" + nul + "5", QStringLiteral("1\x01") + "5", QStringLiteral("1.5")}) {
         QTest::newRow(qPrintable(field + " " + text.left(12).toUtf8().toHex()))
-            << field << text << "error box"
-            << notAFloat(QString(text).replace(nul, QChar(0xFFFD)));
+            << field << text << "error box" << notAFloat(QString(text).replace(nul, QChar(0xFFFD)));
       }
-      QTest::newRow(qPrintable(field + " nan")) << field << "nan" << "error box" << invalidOperation;
+      QTest::newRow(qPrintable(field + " nan")) << field << "nan"
+                                                << "error box" << invalidOperation;
     }
     const QString message = "message";
-    QTest::newRow("edBacteria empty") << "edBacteria" << "" << message
-                                      << "Initial bacteria biomass must be greater than 0!";
-    QTest::newRow("edNutrient empty") << "edNutrient" << "" << message
-                                      << "Initial nutrient concentration must be greater than 0!";
-    QTest::newRow("edGrowthRate empty") << "edGrowthRate" << "" << message
-                                        << "Bacteria growth rate must be greater than 0!";
-    QTest::newRow("edHalfSaturation empty") << "edHalfSaturation" << "" << message
-                                            << "Half-saturation constant must be greater than 0!";
-    QTest::newRow("edBacteria -inf") << "edBacteria" << "-inf" << message
-                                     << "Initial bacteria biomass must be greater than 0!";
-    QTest::newRow("edNutrient -inf") << "edNutrient" << "-inf" << message
-                                     << "Initial nutrient concentration must be greater than 0!";
-    QTest::newRow("edGrowthRate -inf") << "edGrowthRate" << "-inf" << message
-                                       << "Bacteria growth rate must be greater than 0!";
-    QTest::newRow("edHalfSaturation -inf") << "edHalfSaturation" << "-inf" << message
-                                           << "Half-saturation constant must be greater than 0!";
-    QTest::newRow("edYieldCoeff -inf") << "edYieldCoeff" << "-inf" << message
-                                       << "Growth yield coefficient must be greater than 0!";
-    QTest::newRow("edMaintenance -inf") << "edMaintenance" << "-inf" << message
-                                        << "Maintenance energy must be greater than or equal to 0!";
+    QTest::newRow("edBacteria empty")
+        << "edBacteria"
+        << "" << message << "Initial bacteria biomass must be greater than 0!";
+    QTest::newRow("edNutrient empty")
+        << "edNutrient"
+        << "" << message << "Initial nutrient concentration must be greater than 0!";
+    QTest::newRow("edGrowthRate empty")
+        << "edGrowthRate"
+        << "" << message << "Bacteria growth rate must be greater than 0!";
+    QTest::newRow("edHalfSaturation empty")
+        << "edHalfSaturation"
+        << "" << message << "Half-saturation constant must be greater than 0!";
+    QTest::newRow("edBacteria -inf")
+        << "edBacteria"
+        << "-inf" << message << "Initial bacteria biomass must be greater than 0!";
+    QTest::newRow("edNutrient -inf")
+        << "edNutrient"
+        << "-inf" << message << "Initial nutrient concentration must be greater than 0!";
+    QTest::newRow("edGrowthRate -inf")
+        << "edGrowthRate"
+        << "-inf" << message << "Bacteria growth rate must be greater than 0!";
+    QTest::newRow("edHalfSaturation -inf")
+        << "edHalfSaturation"
+        << "-inf" << message << "Half-saturation constant must be greater than 0!";
+    QTest::newRow("edYieldCoeff -inf")
+        << "edYieldCoeff"
+        << "-inf" << message << "Growth yield coefficient must be greater than 0!";
+    QTest::newRow("edMaintenance -inf")
+        << "edMaintenance"
+        << "-inf" << message << "Maintenance energy must be greater than or equal to 0!";
     // Infinite values pass the checks; the model then meets inf - inf or inf / inf.
-    QTest::newRow("edBacteria 1e999") << "edBacteria" << "1e999" << "error box" << invalidOperation;
-    QTest::newRow("edNutrient 1e999") << "edNutrient" << "1e999" << "error box" << invalidOperation;
-    QTest::newRow("edGrowthRate 1e999") << "edGrowthRate" << "1e999" << "error box" << invalidOperation;
-    QTest::newRow("edMaintenance 1e999") << "edMaintenance" << "1e999" << "error box" << invalidOperation;
+    QTest::newRow("edBacteria 1e999") << "edBacteria"
+                                      << "1e999"
+                                      << "error box" << invalidOperation;
+    QTest::newRow("edNutrient 1e999") << "edNutrient"
+                                      << "1e999"
+                                      << "error box" << invalidOperation;
+    QTest::newRow("edGrowthRate 1e999") << "edGrowthRate"
+                                        << "1e999"
+                                        << "error box" << invalidOperation;
+    QTest::newRow("edMaintenance 1e999") << "edMaintenance"
+                                         << "1e999"
+                                         << "error box" << invalidOperation;
     // With no nutrient used the culture grows without end until N overflows.
-    QTest::newRow("edYieldCoeff 1e999") << "edYieldCoeff" << "1e999" << "error box"
+    QTest::newRow("edYieldCoeff 1e999") << "edYieldCoeff"
+                                        << "1e999"
+                                        << "error box"
                                         << "Floating point overflow.";
   }
 
@@ -155,14 +178,16 @@ class BadInputTest : public QObject {
     QTest::addColumn<QString>("kind");        // "" when the run starts
     QTest::addColumn<QString>("message");
     const QString limit = "The culture does not come to its end within 10000 hours!";
-    QTest::newRow("tiny maintenance") << QStringList{"0,0046", "0,6", "1,35", "0,004", "0,23", "1e-9"}
-                                      << "message" << limit;
+    QTest::newRow("tiny maintenance")
+        << QStringList{"0,0046", "0,6", "1,35", "0,004", "0,23", "1e-9"} << "message" << limit;
     QTest::newRow("tiny rate, no maintenance")
         << QStringList{"0,0046", "0,6", "1e-300", "0,004", "0,23", "0"} << "message" << limit;
     QTest::newRow("huge rate") << QStringList{"0,0046", "0,6", "1e300", "0,004", "0,23", "0,25"}
-                               << "" << "";
+                               << ""
+                               << "";
     QTest::newRow("subnormal half-saturation")
-        << QStringList{"0,0046", "0,6", "1,35", "1e-320", "0,23", "0,25"} << "" << "";
+        << QStringList{"0,0046", "0,6", "1,35", "1e-320", "0,23", "0,25"} << ""
+        << "";
     QTest::newRow("subnormal yield")
         << QStringList{"0,0046", "0,6", "1,35", "0,004", "1e-320", "0,25"} << "error box"
         << "Floating point overflow.";
@@ -170,14 +195,15 @@ class BadInputTest : public QObject {
         << QStringList{"1e308", "0,6", "1,35", "0,004", "0,23", "0,25"} << "error box"
         << "Floating point overflow.";
     QTest::newRow("infinite half-saturation, no growth")
-        << QStringList{"0,0046", "0,6", "1,35", "inf", "0,23", "0,25"} << "" << "";
+        << QStringList{"0,0046", "0,6", "1,35", "inf", "0,23", "0,25"} << ""
+        << "";
   }
 
   void extremeParameterSets() {
     QFETCH(QStringList, fields);
     QFETCH(QString, kind);
     QFETCH(QString, message);
-    const QStringList names{"edBacteria", "edNutrient", "edGrowthRate",
+    const QStringList names{"edBacteria",       "edNutrient",   "edGrowthRate",
                             "edHalfSaturation", "edYieldCoeff", "edMaintenance"};
     for (int i = 0; i < names.size(); ++i) Field(names[i])->setText(fields[i]);
     const WindowState before = WindowState::Of(*fKelvox);
@@ -225,11 +251,16 @@ class BadInputTest : public QObject {
     QTest::addColumn<QString>("growthRate");  // the rate field after loading
     QByteArray binary;
     for (int i = 0; i < 4096; ++i) binary.append(static_cast<char>((i * 7919) % 256));
-    QTest::newRow("empty") << QByteArray() << "" << "1,35";
-    QTest::newRow("binary") << binary << "" << "1,35";
-    QTest::newRow("5 MB, no line end") << QByteArray(5 * 1024 * 1024, 'x') << "" << "1,35";
-    QTest::newRow("5 MB rate line") << "R=" + QByteArray(5 * 1024 * 1024, '1') << "" << "0";
-    QTest::newRow("a folder") << QByteArray("<folder>") << "Access denied." << "1,35";
+    QTest::newRow("empty") << QByteArray() << ""
+                           << "1,35";
+    QTest::newRow("binary") << binary << ""
+                            << "1,35";
+    QTest::newRow("5 MB, no line end") << QByteArray(5 * 1024 * 1024, 'x') << ""
+                                       << "1,35";
+    QTest::newRow("5 MB rate line") << "R=" + QByteArray(5 * 1024 * 1024, '1') << ""
+                                    << "0";
+    QTest::newRow("a folder") << QByteArray("<folder>") << "Access denied."
+                              << "1,35";
   }
 
   void loadedFiles() {
