@@ -1,6 +1,10 @@
+#include <QApplication>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 #include <limits>
 #include <memory>
@@ -535,6 +539,44 @@ class MainWindowTest : public QObject {
     Dialogs().errorBoxAnswers.push_back(Dialogs::ErrorBoxAnswer::kAbort);
     Guarded([] { throw std::runtime_error("Floating point overflow"); });
     QCOMPARE(Dialogs().endProgramRequests, 1);
+  }
+
+  // Qt's own dialogs behind the seam: the error box has OK and Abort, the
+  // "Invalid data" box a single OK, and a cancelled input box gives back the
+  // default text.
+  void qtDialogsHaveTheirButtons() {
+    InstallDialogs(nullptr);
+    QStringList seen;
+    const auto answer = [&seen](QMessageBox::StandardButton button) {
+      QTimer::singleShot(0, [&seen, button] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        seen << QString("%1|%2|%3")
+                    .arg(box->icon())
+                    .arg(int(box->standardButtons()))
+                    .arg(box->text());
+        box->button(button)->click();
+      });
+    };
+    answer(QMessageBox::Ok);
+    QCOMPARE(CurrentDialogs().ShowErrorBox("kelvox", "E"), Dialogs::ErrorBoxAnswer::kOk);
+    answer(QMessageBox::Abort);
+    QCOMPARE(CurrentDialogs().ShowErrorBox("kelvox", "E"), Dialogs::ErrorBoxAnswer::kAbort);
+    answer(QMessageBox::Ok);
+    CurrentDialogs().ShowErrorMessage("Invalid data", "M!");
+    const QString critical = QString::number(QMessageBox::Critical);
+    const QString okAbort = QString::number(int(QMessageBox::Ok | QMessageBox::Abort));
+    QCOMPARE(seen, (QStringList{critical + "|" + okAbort + "|E", critical + "|" + okAbort + "|E",
+                                critical + "|" + QString::number(int(QMessageBox::Ok)) + "|M!"}));
+
+    QTimer::singleShot(0, [] {
+      auto* input = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+      if (!input) return;
+      input->setTextValue("typed");
+      input->reject();
+    });
+    QCOMPARE(CurrentDialogs().InputBox("Caption", "Prompt", "1"), QStringLiteral("1"));
+    InstallDialogs(&Dialogs());
   }
 
   void exitClosesTheMainWindow() {
