@@ -1,6 +1,8 @@
 #include "params/sample_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -248,14 +250,36 @@ TEST(SampleFileErrors, FolderAsFileName) {
   ReadExpectingError(folder.path().string(), "Access denied");
 }
 
+// Root reads files without read permission, so as root the reading is tried
+// by a child process that has given up its rights.
 TEST(SampleFileErrors, UnreadableFile) {
   const SampleFolder folder;
   const std::string file = folder.Write("locked.txt", "R=1\n");
   fs::permissions(file, fs::perms::none);
-  if (std::ifstream(file).is_open()) {
-    GTEST_SKIP() << "this user reads files without read permission (root), so none is unreadable";
+  if (geteuid() != 0) {
+    ReadExpectingError(file, "Access denied");
+    return;
   }
-  ReadExpectingError(file, "Access denied");
+  fs::permissions(folder.path(),
+                  fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(2);
+    std::string bacteria, nutrient;
+    double r = 0, a = 0;
+    try {
+      ReadSampleFile(file, bacteria, nutrient, r, a);
+    } catch (const SampleFileError& e) {
+      _exit(std::string(e.what()) == "Access denied" ? 0 : 3);
+    }
+    _exit(4);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "2: could not drop rights, 3: other message, 4: no error";
 }
 
 }  // namespace
