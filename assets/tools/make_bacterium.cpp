@@ -1,5 +1,6 @@
-// Paints the 25 x 25 greyscale bacterium that the culture area shows up to 600 times and writes it as
-// a baseline JPEG: make_bacterium <output.jpg>. Run once by hand; the program uses the committed file.
+// Paints the 25 x 25 greyscale bacterium that the culture area shows up to 600 times and writes it
+// as a baseline JPEG: make_bacterium <output.jpg>. Run once by hand; the program uses the committed
+// file.
 
 #include <QColor>
 #include <QCoreApplication>
@@ -10,7 +11,6 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QPointF>
-
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -72,9 +72,11 @@ void drawPili(QPainter& painter, const QPainterPath& axis) {
 
 void drawBody(QPainter& painter, const QPainterPath& axis) {
   painter.setBrush(Qt::NoBrush);
-  painter.setPen(QPen(QColor(40, 40, 40), 2.0 * kBodyHalfWidth + kOutlineWidth, Qt::SolidLine, Qt::RoundCap));
+  painter.setPen(
+      QPen(QColor(40, 40, 40), 2.0 * kBodyHalfWidth + kOutlineWidth, Qt::SolidLine, Qt::RoundCap));
   painter.drawPath(axis);
-  painter.setPen(QPen(QColor(205, 205, 205), 2.0 * kBodyHalfWidth - kOutlineWidth, Qt::SolidLine, Qt::RoundCap));
+  painter.setPen(QPen(QColor(205, 205, 205), 2.0 * kBodyHalfWidth - kOutlineWidth, Qt::SolidLine,
+                      Qt::RoundCap));
   painter.drawPath(axis);
 }
 

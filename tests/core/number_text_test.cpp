@@ -66,23 +66,19 @@ TEST_P(GeneralNumberTextRows, WithEachDecimalSeparator) {
 INSTANTIATE_TEST_SUITE_P(
     Examples, GeneralNumberTextRows,
     testing::Values(
-        GeneralCase{"Biomass", 0.0046, "0.0046"},
-        GeneralCase{"Nutrient", 0.6, "0.6"},
+        GeneralCase{"Biomass", 0.0046, "0.0046"}, GeneralCase{"Nutrient", 0.6, "0.6"},
         GeneralCase{"SmallestPlain", 1e-5, "0.00001"},
         GeneralCase{"SmallestPlainWithDigits", 1.234e-5, "0.00001234"},
         GeneralCase{"LargestExponentForm", 1e-6, "1E-6"},
         GeneralCase{"SmallExponentForm", 1.5e-7, "1.5E-7"},
         GeneralCase{"OneThird", 1.0 / 3, "0.333333333333333"},
         GeneralCase{"TwoThirdsRoundsUp", 2.0 / 3, "0.666666666666667"},
-        GeneralCase{"SumShowsFifteenDigits", 0.1 + 0.2, "0.3"},
-        GeneralCase{"Hundred", 100, "100"},
+        GeneralCase{"SumShowsFifteenDigits", 0.1 + 0.2, "0.3"}, GeneralCase{"Hundred", 100, "100"},
         GeneralCase{"FifteenDigitInteger", 123456789012345, "123456789012345"},
         GeneralCase{"TenToTheFifteen", 1e15, "1E15"},
         GeneralCase{"SixteenDigitInteger", 1234567890123456, "1.23456789012346E15"},
-        GeneralCase{"Large", 2.5e20, "2.5E20"},
-        GeneralCase{"Negative", -0.5, "-0.5"},
-        GeneralCase{"NegativeZero", -0.0, "0"},
-        GeneralCase{"Zero", 0.0, "0"},
+        GeneralCase{"Large", 2.5e20, "2.5E20"}, GeneralCase{"Negative", -0.5, "-0.5"},
+        GeneralCase{"NegativeZero", -0.0, "0"}, GeneralCase{"Zero", 0.0, "0"},
         GeneralCase{"RoundingRaisesExponent", 999999999999999.9, "1E15"},
         GeneralCase{"NegativeExponentForm", -1.5e-7, "-1.5E-7"},
         // Exact binary halves at the 16th digit: halves to even would keep ...562 and ...344.
@@ -147,10 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
         FixedCase{"NutrientKeepsZeros", 0.6, 6, "0.600000"},
         FixedCase{"NoDecimalsNoSeparator", 43, 0, "43"},
         FixedCase{"HalfAwayFromZero", 0.125, 2, "0.13"},
-        FixedCase{"HalfToWholeNumber", 2.5, 0, "3"},
-        FixedCase{"NegativeHalf", -2.5, 0, "-3"},
-        FixedCase{"HalfOfOne", 0.5, 0, "1"},
-        FixedCase{"ExactDecimals", 0.5, 2, "0.50"},
+        FixedCase{"HalfToWholeNumber", 2.5, 0, "3"}, FixedCase{"NegativeHalf", -2.5, 0, "-3"},
+        FixedCase{"HalfOfOne", 0.5, 0, "1"}, FixedCase{"ExactDecimals", 0.5, 2, "0.50"},
         FixedCase{"NoExponent", 1e20, 2, "100000000000000000000.00"},
         FixedCase{"AllIntegerDigitsExact", 1180591620717411303424.0, 0, "1180591620717411303424"},
         // The doubles nearest to 1.005 and 0.125 lie just below the half.
@@ -163,8 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
         FixedCase{"NegativeRoundsToZero", -0.004, 2, "0.00"},
         FixedCase{"TinyNegative", -1e-10, 8, "0.00000000"},
         FixedCase{"NegativeRoundsAwayFromZero", -0.005, 2, "-0.01"},
-        FixedCase{"NegativeZero", -0.0, 2, "0.00"},
-        FixedCase{"ZeroNoDecimals", 0.0, 0, "0"},
+        FixedCase{"NegativeZero", -0.0, 2, "0.00"}, FixedCase{"ZeroNoDecimals", 0.0, 0, "0"},
         FixedCase{"TimeReadOut", 17.0, 0, "17"},
         FixedCase{"SubnormalToZero", 4.9406564584124654e-324, 8, "0.00000000"}),
     RowName<FixedCase>);
@@ -277,10 +270,15 @@ TEST(LocaleNumberReading, ErrorQuotesTheUntouchedText) {
 // The message is read as a C string; a NUL of the text must not cut it short.
 TEST(LocaleNumberReading, ErrorShowsANulAsTheReplacementCharacter) {
   try {
-    LocaleNumberReading(std::string("1\0" "5", 3), kCommaDot);
+    LocaleNumberReading(std::string("1\0"
+                                    "5",
+                                    3),
+                        kCommaDot);
     FAIL() << "no ConversionError";
   } catch (const ConversionError& error) {
-    EXPECT_STREQ(error.what(), "\"1\xEF\xBF\xBD" "5\" is an invalid float");
+    EXPECT_STREQ(error.what(),
+                 "\"1\xEF\xBF\xBD"
+                 "5\" is an invalid float");
   }
 }
 
@@ -306,36 +304,24 @@ TEST_P(PlainNumberReadingRows, ValueAndErrorPosition) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, PlainNumberReadingRows,
     testing::Values(
-        PlainCase{"Empty", "", 0, 1},
-        PlainCase{"SignOnly", "+", 0, 2},
+        PlainCase{"Empty", "", 0, 1}, PlainCase{"SignOnly", "+", 0, 2},
         PlainCase{"EndsAfterExponentMark", "1E", 0, 3},
-        PlainCase{"EndsAfterExponentSign", "1e+", 1, 0},
-        PlainCase{"LeadingBlanks", "   12", 12, 0},
-        PlainCase{"LeadingTabNotSkipped", "\t12", 0, 1},
-        PlainCase{"TrailingBlank", "1.35 ", 0, 5},
-        PlainCase{"Unit", "1.35 (per hour)", 0, 5},
-        PlainCase{"SecondMark", "1.2.3", 0, 4},
+        PlainCase{"EndsAfterExponentSign", "1e+", 1, 0}, PlainCase{"LeadingBlanks", "   12", 12, 0},
+        PlainCase{"LeadingTabNotSkipped", "\t12", 0, 1}, PlainCase{"TrailingBlank", "1.35 ", 0, 5},
+        PlainCase{"Unit", "1.35 (per hour)", 0, 5}, PlainCase{"SecondMark", "1.2.3", 0, 4},
         PlainCase{"LetterAfterExponentMark", "1Ex", 0, 3},
         PlainCase{"LetterAfterExponentSign", "1E+x", 0, 4},
-        PlainCase{"MarkInExponent", "1e5.5", 0, 4},
-        PlainCase{"Hexadecimal", "0x10", 0, 2},
-        PlainCase{"BlankAfterSign", "- 5", 0, 2},
-        PlainCase{"Comma", "1,5", 0, 2},
-        PlainCase{"BlanksOnly", "  ", 0, 3},
-        PlainCase{"Infinity", "InF", kInfinity, 0},
+        PlainCase{"MarkInExponent", "1e5.5", 0, 4}, PlainCase{"Hexadecimal", "0x10", 0, 2},
+        PlainCase{"BlankAfterSign", "- 5", 0, 2}, PlainCase{"Comma", "1,5", 0, 2},
+        PlainCase{"BlanksOnly", "  ", 0, 3}, PlainCase{"Infinity", "InF", kInfinity, 0},
         PlainCase{"NegativeInfinity", "  -inf", -kInfinity, 0},
-        PlainCase{"NotANumber", "NaN", kNan, 0},
-        PlainCase{"SignedNotANumber", "-nan", kNan, 0},
-        PlainCase{"WordTooLong", "Infinity", 0, 4},
-        PlainCase{"WordCutShort", "in", 0, 3},
-        PlainCase{"WordMismatch", "-inx", 0, 4},
-        PlainCase{"NoWord", "abc", 0, 1},
-        PlainCase{"NegativeZero", "-0", -0.0, 0},
-        PlainCase{"NegativeMarkOnly", "-.", -0.0, 0},
+        PlainCase{"NotANumber", "NaN", kNan, 0}, PlainCase{"SignedNotANumber", "-nan", kNan, 0},
+        PlainCase{"WordTooLong", "Infinity", 0, 4}, PlainCase{"WordCutShort", "in", 0, 3},
+        PlainCase{"WordMismatch", "-inx", 0, 4}, PlainCase{"NoWord", "abc", 0, 1},
+        PlainCase{"NegativeZero", "-0", -0.0, 0}, PlainCase{"NegativeMarkOnly", "-.", -0.0, 0},
         PlainCase{"Overflow", "1e400", kInfinity, 0},
         PlainCase{"NegativeOverflow", "-1e400", -kInfinity, 0},
-        PlainCase{"Underflow", "1e-400", 0, 0},
-        PlainCase{"NegativeUnderflow", "-1e-400", -0.0, 0},
+        PlainCase{"Underflow", "1e-400", 0, 0}, PlainCase{"NegativeUnderflow", "-1e-400", -0.0, 0},
         PlainCase{"BelowHalfTheSmallestSubnormal", "2e-324", 0, 0},
         PlainCase{"SmallestSubnormal", "4.9406564584124654e-324", 4.9406564584124654e-324, 0},
         PlainCase{"LongExponent", "1e" + std::string(200, '9'), kInfinity, 0},
@@ -393,8 +379,7 @@ TEST_P(ReduceSeparatorSettingRows, GivesOneCharacter) {
 INSTANTIATE_TEST_SUITE_P(
     Settings, ReduceSeparatorSettingRows,
     testing::Values(
-        ReductionCase{"Comma", ",", ".", ","},
-        ReductionCase{"Dot", ".", ",", "."},
+        ReductionCase{"Comma", ",", ".", ","}, ReductionCase{"Dot", ".", ",", "."},
         ReductionCase{"Blank", " ", ",", " "},
         ReductionCase{"SingleNoBreakSpaceUnchanged", "\u00A0", ",", "\u00A0"},
         ReductionCase{"SingleNarrowNoBreakSpaceUnchanged", "\u202F", ",", "\u202F"},
@@ -406,16 +391,12 @@ INSTANTIATE_TEST_SUITE_P(
         ReductionCase{"RightQuoteBecomesApostrophe", "\u2019 ", ",", "'"},
         ReductionCase{"LeftQuoteBecomesApostrophe", "\u2018\u2018", ",", "'"},
         ReductionCase{"DirectionMarkSkipped", "\u200F,", ".", ","},
-        ReductionCase{"FirstCharacterKept", ".,", ",", "."},
-        ReductionCase{"Empty", "", ".", "."},
-        ReductionCase{"BlanksOnly", "   ", ",", ","},
-        ReductionCase{"Digit", "5", ".", "."},
-        ReductionCase{"Minus", "-", ",", ","},
-        ReductionCase{"Plus", " +", ",", ","},
+        ReductionCase{"FirstCharacterKept", ".,", ",", "."}, ReductionCase{"Empty", "", ".", "."},
+        ReductionCase{"BlanksOnly", "   ", ",", ","}, ReductionCase{"Digit", "5", ".", "."},
+        ReductionCase{"Minus", "-", ",", ","}, ReductionCase{"Plus", " +", ",", ","},
         ReductionCase{"ExponentLetter", "e", ".", "."},
         ReductionCase{"ControlCharacter", "\t", ",", ","},
-        ReductionCase{"NotUtf8", "\xE9", ".", "."},
-        ReductionCase{"CutUtf8", "\xE2\x80", ",", ","},
+        ReductionCase{"NotUtf8", "\xE9", ".", "."}, ReductionCase{"CutUtf8", "\xE2\x80", ",", ","},
         ReductionCase{"OverlongUtf8", "\xC0\xAE", ".", "."}),
     RowName<ReductionCase>);
 

@@ -33,8 +33,8 @@ void CheckRoundTrip(const uint8_t* bytes, const kelvox::NumberSeparators& separa
   std::memcpy(&x, bytes, sizeof x);
   if (!std::isfinite(x)) return;
   char decimal[64];
-  const auto written = std::to_chars(decimal, decimal + sizeof decimal, x,
-                                     std::chars_format::scientific, 14);
+  const auto written =
+      std::to_chars(decimal, decimal + sizeof decimal, x, std::chars_format::scientific, 14);
   double fromDecimal = 0.0;
   std::from_chars(decimal, written.ptr, fromDecimal);
   if (!std::isfinite(fromDecimal)) return;  // rounded up beyond the double range
