@@ -579,6 +579,19 @@ class MainWindowTest : public QObject {
     InstallDialogs(&Dialogs());
   }
 
+  // The event loop ends, with exit code 0, although the other windows are open.
+  void closingTheMainWindowEndsTheProgram() {
+    Window().show();
+    fKelvoxG->show();
+    fKelvoxH->show();
+    QTimer::singleShot(0, &Window(), [this] { Window().close(); });
+    QTimer goesOn;  // ends the loop with 99 if closing did not
+    goesOn.setSingleShot(true);
+    connect(&goesOn, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    goesOn.start(5000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+  }
+
   void exitClosesTheMainWindow() {
     Window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&Window()));
