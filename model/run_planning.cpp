@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/float_rule.h"
+#include "model/planned_run.h"
 #include "model/model_step.h"
 #include "model/step_kernel.h"
 
@@ -190,6 +191,15 @@ void FillSeries(double N0, double S0, double r, double a, double gamma, double m
 
   SimulateSeries(p, steps, hours, ModelStep, aTime, aBacteria, aNutrient);
   if (!runMode) ScaleSeries(fp::Multiply(a, gamma), a, fp::Divide, aBacteria, aNutrient);
+}
+
+PlannedRun PlanGrowthRun(const GrowthParameters& p, SeriesMode mode) {
+  const bool runMode = (mode == SeriesMode::kRun);
+  PlannedRun run;
+  PlanRun(p.N0, p.S0, p.r, p.a, p.gamma, p.m, runMode, run.steps, run.hours, run.maxBiomass);
+  FillSeries(p.N0, p.S0, p.r, p.a, p.gamma, p.m, run.steps, run.hours, runMode, run.time,
+             run.bacteria, run.nutrient);
+  return run;
 }
 
 }  // namespace kelvox
