@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/frame_values.h"
+#include "model/growth_parameters.h"
 #include "ui_kelvox_main.h"
 
 class QLabel;
@@ -57,6 +58,7 @@ class TfKelvox : public QMainWindow {
   void ConnectCommands();
   void WriteInitialNumbers();
   void ShowHelpFile(const QString& fileName);
+  void SetRunParameters(const GrowthParameters& parameters);
   void StartRun();
   void StopRun();
   void ShowFirstFrame();

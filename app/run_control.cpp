@@ -15,6 +15,8 @@
 #include "app/frame_values.h"
 #include "app/kelvox_main.h"
 #include "app/series_arrays.h"
+#include "model/growth_parameters.h"
+#include "model/planned_run.h"
 #include "model/run_planning.h"
 #include "params/number_text.h"
 #include "params/read_parameters.h"
@@ -46,24 +48,32 @@ void TfKelvox::btStartClick() {
   }
 }
 
+void TfKelvox::SetRunParameters(const GrowthParameters& parameters) {
+  rBacteria0 = parameters.N0;
+  rNutrient0 = parameters.S0;
+  rGrowthRate = parameters.r;
+  rHalfSat = parameters.a;
+  rYield = parameters.gamma;
+  rMaintenance = parameters.m;
+}
+
 // The whole run is planned and its series filled before the first frame, so
 // that a tick only shows what is already computed.
 void TfKelvox::StartRun() {
+  GrowthParameters parameters;
   std::string errorText;
-  ReadParameters(sBacteriaName, sNutrientName, rBacteria0, rNutrient0, rGrowthRate, rHalfSat,
-                 rYield, rMaintenance, errorText);
+  ReadParameters(sBacteriaName, sNutrientName, parameters, errorText);
+  SetRunParameters(parameters);
   if (!errorText.empty()) return;
   try {
-    PlanRun(rBacteria0, rNutrient0, rGrowthRate, rHalfSat, rYield, rMaintenance, true, iSteps,
-            iHours, rBacteriaMax);
+    PlanRunLength(parameters, SeriesMode::kRun, iSteps, iHours, rBacteriaMax);
   } catch (const PlanningLimitError& error) {
     // Parameters whose culture never comes to its end are bad data, not a
     // fault of the program.
     ShowInvalidData(error.what());
     return;
   }
-  FillSeries(rBacteria0, rNutrient0, rGrowthRate, rHalfSat, rYield, rMaintenance, iSteps, iHours,
-             true, aTime, aBacteria, aNutrient);
+  FillRunSeries(parameters, SeriesMode::kRun, iSteps, iHours, aTime, aBacteria, aNutrient);
   iStep = 0;
   iImagesShown = 0;
   // The interval stays as it is: the run's first tick sets it.

@@ -1,50 +1,86 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
+#include "model/growth_parameters.h"
 #include "model/run_planning.h"
 #include "model/step_kernel.h"
 
 namespace kelvox {
 namespace {
 
-constexpr double kN0 = 0.0046, kS0 = 0.6, kR = 1.35, kA = 0.004, kGamma = 0.23, kM = 0.25;
+constexpr GrowthParameters kDefaults{0.0046, 0.6, 1.35, 0.004, 0.23, 0.25};
+constexpr double kPlanningStep = 1.0 / 3600.0;
+// Planning steps of the default run, by which the figures per step are divided.
+constexpr int64_t kDefaultPlanningSteps = 145568;
+
+// The planning loop's arithmetic alone, without any floating-point check: the
+// limit that PlanRun is measured against. Gives the number of steps.
+int64_t BarePlanningLoop() {
+  const GrowthParameters& p = kDefaults;
+  double N = p.N0, S = p.S0, t = 0.0, maxBiomass = p.N0;
+  int64_t steps = 0;
+  benchmark::DoNotOptimize(N);
+  do {
+    t += kPlanningStep;
+    UncheckedModelStep(N, S, p.r, p.a, p.gamma, p.m, kPlanningStep);
+    if (maxBiomass < N) maxBiomass = N;
+    ++steps;
+  } while (!(N < 1e-5));
+  benchmark::DoNotOptimize(t);
+  benchmark::DoNotOptimize(maxBiomass);
+  return steps;
+}
+
+// A figure per step is only right while the default run takes the steps it
+// assumes; checked once, before anything is timed.
+void RequireDefaultStepCount() {
+  static const bool checked = [] {
+    const int64_t steps = BarePlanningLoop();
+    if (steps != kDefaultPlanningSteps) {
+      std::fprintf(stderr, "The default run takes %lld planning steps, not %lld\n",
+                   static_cast<long long>(steps), static_cast<long long>(kDefaultPlanningSteps));
+      std::abort();
+    }
+    return true;
+  }();
+  (void)checked;
+}
+
+benchmark::Counter NanosecondsPerStep() {
+  return benchmark::Counter(
+      static_cast<double>(kDefaultPlanningSteps),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
 
 void BM_PlanRunDefault(benchmark::State& state) {
+  RequireDefaultStepCount();
+  const GrowthParameters& p = kDefaults;
   int32_t steps = 0, hours = 0;
   double maxBiomass = 0.0;
   for (auto _ : state) {
-    PlanRun(kN0, kS0, kR, kA, kGamma, kM, true, steps, hours, maxBiomass);
+    PlanRun(p.N0, p.S0, p.r, p.a, p.gamma, p.m, true, steps, hours, maxBiomass);
     benchmark::DoNotOptimize(maxBiomass);
   }
-  state.counters["ns_per_step"] = benchmark::Counter(
-      145568.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_step"] = NanosecondsPerStep();
 }
 BENCHMARK(BM_PlanRunDefault)->Unit(benchmark::kMillisecond);
 
-// The planning loop's arithmetic alone, without any floating-point check: the
-// limit that PlanRun is measured against.
 void BM_BarePlanningLoop(benchmark::State& state) {
-  for (auto _ : state) {
-    double N = kN0, S = kS0, t = 0.0, maxBiomass = kN0;
-    benchmark::DoNotOptimize(N);
-    do {
-      t += 1.0 / 3600.0;
-      UncheckedModelStep(N, S, kR, kA, kGamma, kM, 1.0 / 3600.0);
-      if (maxBiomass < N) maxBiomass = N;
-    } while (!(N < 1e-5));
-    benchmark::DoNotOptimize(t);
-    benchmark::DoNotOptimize(maxBiomass);
-  }
-  state.counters["ns_per_step"] = benchmark::Counter(
-      145568.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  RequireDefaultStepCount();
+  for (auto _ : state) benchmark::DoNotOptimize(BarePlanningLoop());
+  state.counters["ns_per_step"] = NanosecondsPerStep();
 }
 BENCHMARK(BM_BarePlanningLoop)->Unit(benchmark::kMillisecond);
 
 void BM_FillSeriesDefault(benchmark::State& state) {
+  const GrowthParameters& p = kDefaults;
   std::vector<double> time, bacteria, nutrient;
   for (auto _ : state) {
-    FillSeries(kN0, kS0, kR, kA, kGamma, kM, 2580, 43, true, time, bacteria, nutrient);
+    FillSeries(p.N0, p.S0, p.r, p.a, p.gamma, p.m, 2580, 43, true, time, bacteria, nutrient);
     benchmark::DoNotOptimize(bacteria.data());
   }
 }

@@ -8,13 +8,13 @@ std::string GraphTitle(const std::string& bacteriaName, const std::string& nutri
   return "Growth of " + bacteriaName + " on " + nutrientName + ".";
 }
 
-std::string ModelCaption(double r, double a, double gamma, double m) {
-  const bool plainMonod = (m == 0.0);  // a negative zero counts as 0
+std::string ModelCaption(const GrowthParameters& p) {
+  const bool plainMonod = (p.m == 0.0);  // a negative zero counts as 0
   std::string caption = plainMonod ? "Monod model:  " : "Extended Monod model:  ";
-  caption += "r=" + GeneralNumberText(r);
-  caption += "  a=" + GeneralNumberText(a);
-  caption += "  γ=" + GeneralNumberText(gamma);
-  if (!plainMonod) caption += "  m=" + GeneralNumberText(m);
+  caption += "r=" + GeneralNumberText(p.r);
+  caption += "  a=" + GeneralNumberText(p.a);
+  caption += "  γ=" + GeneralNumberText(p.gamma);
+  if (!plainMonod) caption += "  m=" + GeneralNumberText(p.m);
   return caption;
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "model/growth_parameters.h"
+
 namespace kelvox {
 
 // "Growth of <bacteria> on <nutrient>."
@@ -9,6 +11,6 @@ std::string GraphTitle(const std::string& bacteriaName, const std::string& nutri
 
 // The model and its constants in the user's number notation; the maintenance
 // constant appears, and the model is called extended, only when it is not 0.
-std::string ModelCaption(double r, double a, double gamma, double m);
+std::string ModelCaption(const GrowthParameters& parameters);
 
 }  // namespace kelvox

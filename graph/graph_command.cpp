@@ -5,24 +5,27 @@
 #include "graph/graph_captions.h"
 #include "graph/graph_drawing.h"
 #include "graph/kelvox_graph.h"
+#include "model/growth_parameters.h"
+#include "model/planned_run.h"
 #include "model/run_planning.h"
 #include "params/read_parameters.h"
 
 namespace kelvox {
 
-// Plots the parameters of the main window in the graph window. The run state
-// takes the parameters read, as Start does; the plan and the series go to the
+// Plots the parameters of the main window in the graph window. The parameters
+// are read into the graph's own values and the plan and the series go to the
 // graph's own plan, so that a run playing on the main window is not disturbed.
 void TfKelvox::btGraphClick() {
+  std::string bacteriaName;
+  std::string nutrientName;
+  GrowthParameters parameters;
   std::string errorText;
-  ReadParameters(sBacteriaName, sNutrientName, rBacteria0, rNutrient0, rGrowthRate, rHalfSat,
-                 rYield, rMaintenance, errorText);
+  ReadParameters(bacteriaName, nutrientName, parameters, errorText);
   if (!errorText.empty()) return;
 
   TfKelvoxG& graph = *fKelvoxG;
-  graph.ui.stTitle->setText(QString::fromStdString(GraphTitle(sBacteriaName, sNutrientName)));
-  graph.ui.stMonod->setText(
-      QString::fromStdString(ModelCaption(rGrowthRate, rHalfSat, rYield, rMaintenance)));
+  graph.ui.stTitle->setText(QString::fromStdString(GraphTitle(bacteriaName, nutrientName)));
+  graph.ui.stMonod->setText(QString::fromStdString(ModelCaption(parameters)));
 
   const PlotFrame frame = graph.GraphFrame();
   GraphPlan& plan = graph.plan;
@@ -31,10 +34,9 @@ void TfKelvox::btGraphClick() {
     ClearGraph(canvas, graph.iGraphWidth, graph.iGraphHeight);
     DrawAxes(canvas, frame, QStringLiteral("Time [h]"), QStringLiteral("Bacteria (*)"),
              QStringLiteral("Nutrient (*)"));
-    PlanRun(rBacteria0, rNutrient0, rGrowthRate, rHalfSat, rYield, rMaintenance, false, plan.iSteps,
-            plan.iHours, plan.rBacteriaMax);
-    FillSeries(rBacteria0, rNutrient0, rGrowthRate, rHalfSat, rYield, rMaintenance, plan.iSteps,
-               plan.iHours, false, plan.aTime, plan.aBacteria, plan.aNutrient);
+    PlanRunLength(parameters, SeriesMode::kGraph, plan.iSteps, plan.iHours, plan.rBacteriaMax);
+    FillRunSeries(parameters, SeriesMode::kGraph, plan.iSteps, plan.iHours, plan.aTime,
+                  plan.aBacteria, plan.aNutrient);
     DrawCurves(canvas, plan, frame, MaximumLabelWanted(ui.edMaintenance->text().toStdString()));
   } catch (const PlanningLimitError& error) {
     // The culture cannot be planned with these parameters: bad data, not a

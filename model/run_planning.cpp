@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "model/float_rule.h"
-#include "model/planned_run.h"
 #include "model/model_step.h"
+#include "model/planned_run.h"
 #include "model/step_kernel.h"
 
 namespace kelvox {
@@ -29,16 +29,12 @@ struct Culture {
   double maxBiomass;
 };
 
-struct Parameters {
-  double N0, S0, r, a, gamma, m;
-};
-
 enum class BlockEnd { kBlockDone, kCultureEnded, kBeyondLimit };
 
 // Simulates up to kBlockSteps planning steps without checks. The time is
 // accumulated by addition, as its rounding decides the hour count.
 template <bool PlainMonod>
-BlockEnd SimulateBlock(Culture& culture, const Parameters& p, int& stepsDone) {
+BlockEnd SimulateBlock(Culture& culture, const GrowthParameters& p, int& stepsDone) {
   double N = culture.N;
   double S = culture.S;
   double t = culture.t;
@@ -70,7 +66,7 @@ BlockEnd SimulateBlock(Culture& culture, const Parameters& p, int& stepsDone) {
 
 // The same steps with every operation checked, to find the one that raised a
 // flag. maxBiomass follows step by step, so an error leaves the value reached.
-BlockEnd ReplayBlock(Culture& culture, const Parameters& p, bool plainMonod, int steps,
+BlockEnd ReplayBlock(Culture& culture, const GrowthParameters& p, bool plainMonod, int steps,
                      double& maxBiomass) {
   for (int i = 0; i < steps; ++i) {
     culture.t = fp::Add(culture.t, kPlanningStep);
@@ -90,12 +86,11 @@ BlockEnd ReplayBlock(Culture& culture, const Parameters& p, bool plainMonod, int
 
 }  // namespace
 
-void PlanRun(double N0, double S0, double r, double a, double gamma, double m, bool runMode,
-             int32_t& steps, int32_t& hours, double& maxBiomass) {
-  const Parameters p{N0, S0, r, a, gamma, m};
-  const bool plainMonod = (m == 0.0);  // a negative zero counts as 0
-  Culture culture{N0, S0, 0.0, N0};
-  maxBiomass = N0;
+void PlanRunLength(const GrowthParameters& p, SeriesMode mode, int32_t& steps, int32_t& hours,
+                   double& maxBiomass) {
+  const bool plainMonod = (p.m == 0.0);  // a negative zero counts as 0
+  Culture culture{p.N0, p.S0, 0.0, p.N0};
+  maxBiomass = p.N0;
 
   BlockEnd end = BlockEnd::kBlockDone;
   while (end == BlockEnd::kBlockDone) {
@@ -116,10 +111,10 @@ void PlanRun(double N0, double S0, double r, double a, double gamma, double m, b
   // maintenance, where the curve only approaches its end value.
   int32_t plannedHours = static_cast<int32_t>(std::trunc(culture.t + 1.0)) + 2;
   if (plainMonod) {
-    maxBiomass = fp::Add(fp::Multiply(gamma, S0), N0);
+    maxBiomass = fp::Add(fp::Multiply(p.gamma, p.S0), p.N0);
     plannedHours += 3;
   }
-  if (!runMode) maxBiomass = fp::Divide(maxBiomass, fp::Multiply(a, gamma));
+  if (mode == SeriesMode::kGraph) maxBiomass = fp::Divide(maxBiomass, fp::Multiply(p.a, p.gamma));
   hours = plannedHours;
   steps = plannedHours * kSeriesStepsPerHour;
 }
@@ -144,7 +139,7 @@ double SeriesTime(int32_t i, int32_t steps, int32_t hours) {
 }
 
 template <typename Step>
-void SimulateSeries(const Parameters& p, int32_t steps, int32_t hours, Step step,
+void SimulateSeries(const GrowthParameters& p, int32_t steps, int32_t hours, Step step,
                     std::vector<double>& aTime, std::vector<double>& aBacteria,
                     std::vector<double>& aNutrient) {
   StartSeries(p.N0, p.S0, steps, aTime, aBacteria, aNutrient);
@@ -170,36 +165,50 @@ void ScaleSeries(double biomassScale, double a, DivideOp divide, std::vector<dou
 
 }  // namespace
 
-void FillSeries(double N0, double S0, double r, double a, double gamma, double m, int32_t steps,
-                int32_t hours, bool runMode, std::vector<double>& aTime,
-                std::vector<double>& aBacteria, std::vector<double>& aNutrient) {
-  const Parameters p{N0, S0, r, a, gamma, m};
+void FillRunSeries(const GrowthParameters& p, SeriesMode mode, int32_t steps, int32_t hours,
+                   std::vector<double>& time, std::vector<double>& bacteria,
+                   std::vector<double>& nutrient) {
   const auto plainDivide = [](double x, double y) { return x / y; };
+  const bool graphMode = (mode == SeriesMode::kGraph);
 
   // The whole series is computed without checks; only when a flag is up is it
   // computed again with every operation checked, which stops at the failing one
   // with the elements stored so far.
   fp::ClearFlags();
-  SimulateSeries(p, steps, hours, UncheckedModelStep, aTime, aBacteria, aNutrient);
-  if (!runMode) {
-    double scale = a * gamma;
+  SimulateSeries(p, steps, hours, UncheckedModelStep, time, bacteria, nutrient);
+  if (graphMode) {
+    double scale = p.a * p.gamma;
     fp::Pin(scale);
-    ScaleSeries(scale, a, plainDivide, aBacteria, aNutrient);
+    ScaleSeries(scale, p.a, plainDivide, bacteria, nutrient);
   }
-  if (!aBacteria.empty()) fp::Pin(aBacteria.back(), aNutrient.back());
+  if (!bacteria.empty()) fp::Pin(bacteria.back(), nutrient.back());
   if (fp::PendingFault() == FloatFault::kNone) return;
 
-  SimulateSeries(p, steps, hours, ModelStep, aTime, aBacteria, aNutrient);
-  if (!runMode) ScaleSeries(fp::Multiply(a, gamma), a, fp::Divide, aBacteria, aNutrient);
+  SimulateSeries(p, steps, hours, ModelStep, time, bacteria, nutrient);
+  if (graphMode) ScaleSeries(fp::Multiply(p.a, p.gamma), p.a, fp::Divide, bacteria, nutrient);
 }
 
-PlannedRun PlanGrowthRun(const GrowthParameters& p, SeriesMode mode) {
-  const bool runMode = (mode == SeriesMode::kRun);
+PlannedRun PlanGrowthRun(const GrowthParameters& parameters, SeriesMode mode) {
   PlannedRun run;
-  PlanRun(p.N0, p.S0, p.r, p.a, p.gamma, p.m, runMode, run.steps, run.hours, run.maxBiomass);
-  FillSeries(p.N0, p.S0, p.r, p.a, p.gamma, p.m, run.steps, run.hours, runMode, run.time,
-             run.bacteria, run.nutrient);
+  PlanRunLength(parameters, mode, run.steps, run.hours, run.maxBiomass);
+  FillRunSeries(parameters, mode, run.steps, run.hours, run.time, run.bacteria, run.nutrient);
   return run;
+}
+
+namespace {
+SeriesMode ModeOf(bool runMode) { return runMode ? SeriesMode::kRun : SeriesMode::kGraph; }
+}  // namespace
+
+void PlanRun(double N0, double S0, double r, double a, double gamma, double m, bool runMode,
+             int32_t& steps, int32_t& hours, double& maxBiomass) {
+  PlanRunLength({N0, S0, r, a, gamma, m}, ModeOf(runMode), steps, hours, maxBiomass);
+}
+
+void FillSeries(double N0, double S0, double r, double a, double gamma, double m, int32_t steps,
+                int32_t hours, bool runMode, std::vector<double>& aTime,
+                std::vector<double>& aBacteria, std::vector<double>& aNutrient) {
+  FillRunSeries({N0, S0, r, a, gamma, m}, ModeOf(runMode), steps, hours, aTime, aBacteria,
+                aNutrient);
 }
 
 }  // namespace kelvox

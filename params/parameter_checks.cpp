@@ -12,31 +12,30 @@ double FieldNumber(const std::string& text, double emptyValue) {
 }  // namespace
 
 void ParseParameters(const ParameterTexts& texts, bool allowZeroMaintenance,
-                     std::string& bacteriaName, std::string& nutrientName, double& N0, double& S0,
-                     double& r, double& a, double& gamma, double& m, std::string& errorText) {
+                     std::string& bacteriaName, std::string& nutrientName,
+                     GrowthParameters& parameters, std::string& errorText) {
   errorText.clear();
   bacteriaName = texts.bacteriaName.empty() ? "Some bacteria" : texts.bacteriaName;
   nutrientName = texts.nutrientName.empty() ? "some nutrient" : texts.nutrientName;
-  N0 = FieldNumber(texts.bacteria, 0.0);
-  S0 = FieldNumber(texts.nutrient, 0.0);
-  r = FieldNumber(texts.growthRate, 0.0);
-  a = FieldNumber(texts.halfSaturation, 0.0);
-  gamma = FieldNumber(texts.yieldCoefficient, 0.23);
-  m = FieldNumber(texts.maintenance, allowZeroMaintenance ? 0.0 : 0.25);
-  errorText = CheckParameters(N0, S0, r, a, gamma, m, allowZeroMaintenance);
+  parameters.N0 = FieldNumber(texts.bacteria, 0.0);
+  parameters.S0 = FieldNumber(texts.nutrient, 0.0);
+  parameters.r = FieldNumber(texts.growthRate, 0.0);
+  parameters.a = FieldNumber(texts.halfSaturation, 0.0);
+  parameters.gamma = FieldNumber(texts.yieldCoefficient, 0.23);
+  parameters.m = FieldNumber(texts.maintenance, allowZeroMaintenance ? 0.0 : 0.25);
+  errorText = CheckParameters(parameters, allowZeroMaintenance);
 }
 
-std::string CheckParameters(double N0, double S0, double r, double a, double gamma, double m,
-                            bool allowZeroMaintenance) {
-  if (!CheckedGreater(N0, 0.0)) return "Initial bacteria biomass must be greater than 0";
-  if (!CheckedGreater(S0, 0.0)) return "Initial nutrient concentration must be greater than 0";
-  if (!CheckedGreater(r, 0.0)) return "Bacteria growth rate must be greater than 0";
-  if (!CheckedGreater(a, 0.0)) return "Half-saturation constant must be greater than 0";
-  if (!CheckedGreater(gamma, 0.0)) return "Growth yield coefficient must be greater than 0";
+std::string CheckParameters(const GrowthParameters& p, bool allowZeroMaintenance) {
+  if (!CheckedGreater(p.N0, 0.0)) return "Initial bacteria biomass must be greater than 0";
+  if (!CheckedGreater(p.S0, 0.0)) return "Initial nutrient concentration must be greater than 0";
+  if (!CheckedGreater(p.r, 0.0)) return "Bacteria growth rate must be greater than 0";
+  if (!CheckedGreater(p.a, 0.0)) return "Half-saturation constant must be greater than 0";
+  if (!CheckedGreater(p.gamma, 0.0)) return "Growth yield coefficient must be greater than 0";
   if (allowZeroMaintenance) {
-    if (!CheckedGreaterOrEqual(m, 0.0))
+    if (!CheckedGreaterOrEqual(p.m, 0.0))
       return "Maintenance energy must be greater than or equal to 0";
-  } else if (!CheckedGreater(m, 0.0)) {
+  } else if (!CheckedGreater(p.m, 0.0)) {
     return "Maintenance energy must be greater than 0";
   }
   return "";

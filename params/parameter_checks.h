@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "model/growth_parameters.h"
+
 namespace kelvox {
 
 // The texts of the eight parameter fields of the main window, as typed.
@@ -23,11 +25,10 @@ struct ParameterTexts {
 // failing check, empty when all pass. A not-a-number reaching a check raises
 // FloatingPointError ("Invalid floating point operation").
 void ParseParameters(const ParameterTexts& texts, bool allowZeroMaintenance,
-                     std::string& bacteriaName, std::string& nutrientName, double& N0, double& S0,
-                     double& r, double& a, double& gamma, double& m, std::string& errorText);
+                     std::string& bacteriaName, std::string& nutrientName,
+                     GrowthParameters& parameters, std::string& errorText);
 
 // The message of the first failing check of the six numbers, empty when all pass.
-std::string CheckParameters(double N0, double S0, double r, double a, double gamma, double m,
-                            bool allowZeroMaintenance);
+std::string CheckParameters(const GrowthParameters& parameters, bool allowZeroMaintenance);
 
 }  // namespace kelvox

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "model/growth_parameters.h"
+
 namespace kelvox {
 
 // Shows the "Invalid data" box: error icon, one OK button, the message and "!".
@@ -11,7 +13,11 @@ void ShowInvalidData(const std::string& message);
 // checks them; a failed check is shown in the "Invalid data" box and its
 // message returned in errorText (empty when all checks pass). A field that is
 // no number raises ConversionError, a not-a-number reaching its check
-// FloatingPointError.
+// FloatingPointError; the outputs keep what was read up to there.
+void ReadParameters(std::string& sBacteriaName, std::string& sNutrientName,
+                    GrowthParameters& parameters, std::string& errorText);
+
+// The same with the six numbers N0, S0, r, a, gamma and m as outputs of their own.
 void ReadParameters(std::string& sBacteriaName, std::string& sNutrientName, double& N0, double& S0,
                     double& r, double& a, double& gamma, double& m, std::string& errorText);
 

@@ -7,12 +7,13 @@
 #include "app/startup.h"
 #include "graph/graph_drawing.h"
 #include "graph/kelvox_graph.h"
-#include "model/run_planning.h"
+#include "model/growth_parameters.h"
+#include "model/planned_run.h"
 
 namespace kelvox {
 namespace {
 
-constexpr double kN0 = 0.0046, kS0 = 0.6, kR = 1.35, kA = 0.004, kGamma = 0.23, kM = 0.25;
+constexpr GrowthParameters kDefaults{0.0046, 0.6, 1.35, 0.004, 0.23, 0.25};
 
 // The offscreen platform warns at every raise(); thousands of those lines
 // would bury the figures.
@@ -40,7 +41,7 @@ BENCHMARK(BM_GraphCommand)->Unit(benchmark::kMillisecond);
 void BM_GraphPlanning(benchmark::State& state) {
   GraphPlan plan;
   for (auto _ : state) {
-    PlanRun(kN0, kS0, kR, kA, kGamma, kM, false, plan.iSteps, plan.iHours, plan.rBacteriaMax);
+    PlanRunLength(kDefaults, SeriesMode::kGraph, plan.iSteps, plan.iHours, plan.rBacteriaMax);
     benchmark::DoNotOptimize(plan.rBacteriaMax);
   }
 }
@@ -49,10 +50,10 @@ BENCHMARK(BM_GraphPlanning)->Unit(benchmark::kMillisecond);
 // Its series alone, 2581 points in graph mode.
 void BM_GraphSeries(benchmark::State& state) {
   GraphPlan plan;
-  PlanRun(kN0, kS0, kR, kA, kGamma, kM, false, plan.iSteps, plan.iHours, plan.rBacteriaMax);
+  PlanRunLength(kDefaults, SeriesMode::kGraph, plan.iSteps, plan.iHours, plan.rBacteriaMax);
   for (auto _ : state) {
-    FillSeries(kN0, kS0, kR, kA, kGamma, kM, plan.iSteps, plan.iHours, false, plan.aTime,
-               plan.aBacteria, plan.aNutrient);
+    FillRunSeries(kDefaults, SeriesMode::kGraph, plan.iSteps, plan.iHours, plan.aTime,
+                  plan.aBacteria, plan.aNutrient);
     benchmark::DoNotOptimize(plan.aBacteria.data());
   }
 }

@@ -17,6 +17,7 @@
 #include "app/field_colour.h"
 #include "app/kelvox_main.h"
 #include "app/startup.h"
+#include "gui_test_support.h"
 #include "params/number_text.h"
 #include "params/separators.h"
 
@@ -102,22 +103,6 @@ void operator delete[](void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
 #endif
-
-namespace kelvox {
-
-// Sets a run's state to a frame chosen by the benchmark.
-struct TfKelvoxProbe {
-  static void HidePictures(TfKelvox& w) {
-    for (int i = 1; i <= kCulturePictures; ++i) w.imCulture[i]->hide();
-    w.iImagesShown = 0;
-  }
-  static void GoToFrame(TfKelvox& w, int32_t hour) { w.iStep = hour * (w.iSteps / w.iHours); }
-  static int32_t iImagesShown(const TfKelvox& w) { return w.iImagesShown; }
-  static int32_t iHours(const TfKelvox& w) { return w.iHours; }
-  static QLabel* Picture(const TfKelvox& w, int i) { return w.imCulture[i]; }
-};
-
-}  // namespace kelvox
 
 namespace {
 

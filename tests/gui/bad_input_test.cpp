@@ -12,20 +12,6 @@
 #include "graph/kelvox_graph.h"
 #include "gui_test_support.h"
 
-namespace kelvox {
-
-struct TfKelvoxProbe {
-  static int VisiblePictures(const TfKelvox& w) {
-    int visible = 0;
-    for (int i = 1; i <= kCulturePictures; ++i)
-      visible += w.imCulture[i]->isVisibleTo(w.ui.clientArea);
-    return visible;
-  }
-  static std::string BacteriaName(const TfKelvox& w) { return w.sBacteriaName; }
-};
-
-}  // namespace kelvox
-
 using namespace kelvox;
 
 namespace {
@@ -229,7 +215,7 @@ class BadInputTest : public QObject {
     fKelvox->ui.btStart->click();
     QVERIFY(Dialogs().shown.empty());
     QCOMPARE(fKelvox->ui.btStart->text(), QStringLiteral("Stop"));
-    QCOMPARE(TfKelvoxProbe::BacteriaName(*fKelvox).size(), size_t{10000});
+    QCOMPARE(TfKelvoxProbe::sBacteriaName(*fKelvox).size(), size_t{10000});
     fKelvox->ui.btGraph->click();
     QVERIFY(Dialogs().shown.empty());
     QVERIFY(fKelvoxG->ui.stTitle->text().contains(name));

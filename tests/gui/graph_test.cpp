@@ -14,33 +14,6 @@
 #include "model/float_rule.h"
 #include "params/separators.h"
 
-namespace kelvox {
-
-// Reads the run on the main window, which the graph must leave alone.
-struct TfKelvoxProbe {
-  struct Run {
-    int32_t iHours, iSteps, iStep, iImagesShown, iImagesMax;
-    double rBacteriaMax;
-    std::vector<double> time, bacteria, nutrient;
-    bool operator==(const Run&) const = default;
-  };
-
-  static Run RunOf(const TfKelvox& w) {
-    return {w.iHours,       w.iSteps, w.iStep,   w.iImagesShown, w.iImagesMax,
-            w.rBacteriaMax, aTime,    aBacteria, aNutrient};
-  }
-
-  static int VisiblePictures(const TfKelvox& w) {
-    int visible = 0;
-    for (int i = 1; i <= kCulturePictures; ++i) {
-      visible += w.imCulture[i]->isVisibleTo(w.ui.clientArea);
-    }
-    return visible;
-  }
-};
-
-}  // namespace kelvox
-
 using namespace kelvox;
 
 namespace {

@@ -1,9 +1,67 @@
 #include "gui_test_support.h"
 
+#include <QLabel>
+
 #include "app/kelvox_main.h"
+#include "app/series_arrays.h"
 #include "app/startup.h"
 
 namespace kelvox {
+
+TfKelvoxProbe::Run TfKelvoxProbe::RunOf(const TfKelvox& w) {
+  return {w.iHours,       w.iSteps, w.iStep,   w.iImagesShown, w.iImagesMax,
+          w.rBacteriaMax, aTime,    aBacteria, aNutrient};
+}
+
+int32_t TfKelvoxProbe::iImagesMax(const TfKelvox& w) { return w.iImagesMax; }
+int32_t TfKelvoxProbe::iImagesShown(const TfKelvox& w) { return w.iImagesShown; }
+int32_t TfKelvoxProbe::iHours(const TfKelvox& w) { return w.iHours; }
+int32_t TfKelvoxProbe::iInterval(const TfKelvox& w) { return w.iInterval; }
+double TfKelvoxProbe::rGrowthRate(const TfKelvox& w) { return w.rGrowthRate; }
+double TfKelvoxProbe::rHalfSat(const TfKelvox& w) { return w.rHalfSat; }
+const std::string& TfKelvoxProbe::sBacteriaName(const TfKelvox& w) { return w.sBacteriaName; }
+const std::string& TfKelvoxProbe::sNutrientName(const TfKelvox& w) { return w.sNutrientName; }
+
+bool TfKelvoxProbe::AllZero(const TfKelvox& w) {
+  return w.iImagesMax == 0 && w.iHours == 0 && w.iSteps == 0 && w.iStep == 0 &&
+         w.iImagesShown == 0 && w.rBacteria0 == 0 && w.rNutrient0 == 0 && w.rGrowthRate == 0 &&
+         w.rHalfSat == 0 && w.rYield == 0 && w.rMaintenance == 0 && w.rBacteriaMax == 0 &&
+         w.sBacteriaName.empty() && w.sNutrientName.empty();
+}
+
+QLabel* TfKelvoxProbe::Picture(const TfKelvox& w, int i) { return w.imCulture[i]; }
+
+namespace {
+bool IsVisible(const TfKelvox& w, int i) {
+  return TfKelvoxProbe::Picture(w, i)->isVisibleTo(w.ui.clientArea);
+}
+}  // namespace
+
+int TfKelvoxProbe::VisiblePictures(const TfKelvox& w) {
+  int visible = 0;
+  for (int i = 1; i <= kCulturePictures; ++i) visible += IsVisible(w, i);
+  return visible;
+}
+
+bool TfKelvoxProbe::FirstVisible(const TfKelvox& w, int count) {
+  for (int i = 1; i <= kCulturePictures; ++i) {
+    if (IsVisible(w, i) != (i <= count)) return false;
+  }
+  return true;
+}
+
+QList<QPoint> TfKelvoxProbe::Places(const TfKelvox& w, int count) {
+  QList<QPoint> places;
+  for (int i = 1; i <= count; ++i) places << w.imCulture[i]->pos();
+  return places;
+}
+
+void TfKelvoxProbe::HidePictures(TfKelvox& w) {
+  for (int i = 1; i <= kCulturePictures; ++i) w.imCulture[i]->hide();
+  w.iImagesShown = 0;
+}
+
+void TfKelvoxProbe::GoToFrame(TfKelvox& w, int32_t hour) { w.iStep = hour * (w.iSteps / w.iHours); }
 
 FakeDialogs::FakeDialogs() { InstallDialogs(this); }
 

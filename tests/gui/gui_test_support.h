@@ -1,14 +1,57 @@
 #pragma once
 
+#include <QList>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <deque>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/dialogs.h"
 #include "params/separators.h"
 
+class QLabel;
+
 namespace kelvox {
+
+class TfKelvox;
+
+// Reads, and for the benchmarks sets, the run state of the main window, which
+// the window keeps private.
+struct TfKelvoxProbe {
+  // The planned run and its position, which the graph must leave alone.
+  struct Run {
+    int32_t iHours, iSteps, iStep, iImagesShown, iImagesMax;
+    double rBacteriaMax;
+    std::vector<double> time, bacteria, nutrient;
+    bool operator==(const Run&) const = default;
+  };
+  static Run RunOf(const TfKelvox& w);
+
+  static int32_t iImagesMax(const TfKelvox& w);
+  static int32_t iImagesShown(const TfKelvox& w);
+  static int32_t iHours(const TfKelvox& w);
+  static int32_t iInterval(const TfKelvox& w);
+  static double rGrowthRate(const TfKelvox& w);
+  static double rHalfSat(const TfKelvox& w);
+  static const std::string& sBacteriaName(const TfKelvox& w);
+  static const std::string& sNutrientName(const TfKelvox& w);
+  // Every field of the run state still holds its initial 0 or empty text.
+  static bool AllZero(const TfKelvox& w);
+
+  static QLabel* Picture(const TfKelvox& w, int i);
+  static int VisiblePictures(const TfKelvox& w);
+  // The pictures 1 to `count` are the visible ones, none beyond.
+  static bool FirstVisible(const TfKelvox& w, int count);
+  static QList<QPoint> Places(const TfKelvox& w, int count);
+
+  // For the benchmarks: hides every picture, or moves the run to an hour's frame.
+  static void HidePictures(TfKelvox& w);
+  static void GoToFrame(TfKelvox& w, int32_t hour);
+};
 
 // Records every dialog the program shows and gives scripted answers. Without a
 // script, the input box is cancelled, the error box answered OK and the

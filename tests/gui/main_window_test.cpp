@@ -19,27 +19,6 @@
 #include "help/kelvox_help.h"
 #include "params/read_parameters.h"
 
-namespace kelvox {
-
-struct TfKelvoxProbe {
-  static int32_t iInterval(const TfKelvox& w) { return w.iInterval; }
-  static int VisiblePictures(const TfKelvox& w) {
-    int visible = 0;
-    for (int i = 1; i <= kCulturePictures; ++i)
-      visible += w.imCulture[i]->isVisibleTo(w.ui.clientArea);
-    return visible;
-  }
-  static QLabel* Picture(const TfKelvox& w, int i) { return w.imCulture[i]; }
-  static bool AllZero(const TfKelvox& w) {
-    return w.iImagesMax == 0 && w.iHours == 0 && w.iSteps == 0 && w.iStep == 0 &&
-           w.iImagesShown == 0 && w.rBacteria0 == 0 && w.rNutrient0 == 0 && w.rGrowthRate == 0 &&
-           w.rHalfSat == 0 && w.rYield == 0 && w.rMaintenance == 0 && w.rBacteriaMax == 0 &&
-           w.sBacteriaName.empty() && w.sNutrientName.empty();
-  }
-};
-
-}  // namespace kelvox
-
 using namespace kelvox;
 
 Q_DECLARE_METATYPE(FieldColour)

@@ -19,39 +19,6 @@
 #include "app/series_arrays.h"
 #include "gui_test_support.h"
 
-namespace kelvox {
-
-struct TfKelvoxProbe {
-  static int32_t iImagesMax(const TfKelvox& w) { return w.iImagesMax; }
-  static int32_t iImagesShown(const TfKelvox& w) { return w.iImagesShown; }
-  static int32_t iHours(const TfKelvox& w) { return w.iHours; }
-  static QLabel* Picture(const TfKelvox& w, int i) { return w.imCulture[i]; }
-  static int VisiblePictures(const TfKelvox& w) {
-    int visible = 0;
-    for (int i = 1; i <= kCulturePictures; ++i) visible += IsVisible(w, i);
-    return visible;
-  }
-  // The pictures 1 to `count` are the visible ones, none beyond.
-  static bool FirstVisible(const TfKelvox& w, int count) {
-    for (int i = 1; i <= kCulturePictures; ++i) {
-      if (IsVisible(w, i) != (i <= count)) return false;
-    }
-    return true;
-  }
-  static QList<QPoint> Places(const TfKelvox& w, int count) {
-    QList<QPoint> places;
-    for (int i = 1; i <= count; ++i) places << w.imCulture[i]->pos();
-    return places;
-  }
-
- private:
-  static bool IsVisible(const TfKelvox& w, int i) {
-    return w.imCulture[i]->isVisibleTo(w.ui.clientArea);
-  }
-};
-
-}  // namespace kelvox
-
 using namespace kelvox;
 using Probe = TfKelvoxProbe;
 

@@ -13,24 +13,6 @@
 #include "app/kelvox_main.h"
 #include "gui_test_support.h"
 
-namespace kelvox {
-
-struct TfKelvoxProbe {
-  static const std::string& sBacteriaName(const TfKelvox& w) { return w.sBacteriaName; }
-  static const std::string& sNutrientName(const TfKelvox& w) { return w.sNutrientName; }
-  static double rGrowthRate(const TfKelvox& w) { return w.rGrowthRate; }
-  static double rHalfSat(const TfKelvox& w) { return w.rHalfSat; }
-  static int32_t iInterval(const TfKelvox& w) { return w.iInterval; }
-  static int VisiblePictures(const TfKelvox& w) {
-    int visible = 0;
-    for (int i = 1; i <= kCulturePictures; ++i)
-      visible += w.imCulture[i]->isVisibleTo(w.ui.clientArea);
-    return visible;
-  }
-};
-
-}  // namespace kelvox
-
 using namespace kelvox;
 using Probe = TfKelvoxProbe;
 
