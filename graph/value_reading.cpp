@@ -1,0 +1,57 @@
+#include "graph/value_reading.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "params/number_text.h"
+
+namespace kelvox {
+
+namespace {
+
+constexpr int kReadingDigits = 4;
+// Beyond this many decimals a value reads as 0 in g/l anyway.
+constexpr int kMostDecimals = 12;
+
+}  // namespace
+
+ValueReading ReadingAt(const PlannedRun& run, const GrowthParameters& p, double time) {
+  const double share = std::clamp(time / run.hours, 0.0, 1.0);
+  const auto i = static_cast<size_t>(std::nearbyint(share * run.steps));
+  const double S = run.nutrient[i];
+  return {run.time[i],         run.bacteria[i], S, SpecificGrowthRate(p, S),
+          NetGrowthRate(p, S), PhaseAt(p, S)};
+}
+
+std::string SignificantText(double value, int digits, const NumberSeparators& separators) {
+  if (value == 0.0 || !std::isfinite(value)) return FixedPointText(value, 0, separators);
+  const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+  const int decimals = std::clamp(digits - 1 - magnitude, 0, kMostDecimals);
+  return FixedPointText(value, decimals, separators);
+}
+
+std::string PhaseName(GrowthPhase phase) {
+  switch (phase) {
+    case GrowthPhase::kGrowth:
+      return "growth";
+    case GrowthPhase::kStationary:
+      return "stationary";
+    case GrowthPhase::kDecline:
+      return "decline";
+  }
+  return {};
+}
+
+std::string ReadingText(const ValueReading& reading, const NumberSeparators& separators) {
+  const auto text = [&](double value) {
+    return SignificantText(value, kReadingDigits, separators);
+  };
+  return "t = " + FixedPointText(reading.t, 2, separators) + " h\n" +  //
+         "N = " + text(reading.N) + " g/l\n" +                         //
+         "S = " + text(reading.S) + " g/l\n" +                         //
+         "μ(S) = " + text(reading.mu) + " per h\n" +                   //
+         "μ(S) − m = " + text(reading.net) + " per h\n" +              //
+         "phase: " + PhaseName(reading.phase);
+}
+
+}  // namespace kelvox
