@@ -43,12 +43,14 @@ void TfKelvox::ConnectCommands() {
   ConnectMenuItem(ui.mSettingsTimeCustom, this, &TfKelvox::mSettingsTimeCustomClick);
   ConnectMenuItem(ui.mHelpBacteria, this, &TfKelvox::mHelpBacteriaClick);
   ConnectMenuItem(ui.mHelpHelp, this, &TfKelvox::mHelpHelpClick);
+  ConnectMenuItem(ui.mHelpSample, this, &TfKelvox::mHelpSampleClick);
   ConnectMenuItem(ui.mHelpAbout, this, &TfKelvox::mHelpAboutClick);
   ConnectClick(ui.btStart, this, &TfKelvox::btStartClick);
   ConnectClick(ui.btPause, this, &TfKelvox::btPauseClick);
   ConnectClick(ui.btSamples, this, &TfKelvox::btSamplesClick);
   ConnectClick(ui.btGraph, this, &TfKelvox::btGraphClick);
   connect(&tiBacteria, &QTimer::timeout, this, [this] { Guarded([this] { tiBacteriaTimer(); }); });
+  ConnectGrowthHint();
 }
 
 void TfKelvox::FormCreate() {

@@ -10,6 +10,7 @@
 
 #include "app/frame_values.h"
 #include "model/growth_parameters.h"
+#include "params/sample_file.h"
 #include "ui_kelvox_main.h"
 
 class QLabel;
@@ -42,6 +43,7 @@ class TfKelvox : public QMainWindow {
   void mSettingsTimeCustomClick();
   void mHelpBacteriaClick();
   void mHelpHelpClick();
+  void mHelpSampleClick();
   void mHelpAboutClick();
   void btStartClick();
   void btPauseClick();
@@ -56,8 +58,11 @@ class TfKelvox : public QMainWindow {
   friend struct TfKelvoxProbe;  // tests read the run state
 
   void ConnectCommands();
+  void ConnectGrowthHint();
+  void ShowGrowthHint(const GrowthParameters& parameters);
   void WriteInitialNumbers();
   void ShowHelpFile(const QString& fileName);
+  void ShowHelpText(const QString& text);
   void SetRunParameters(const GrowthParameters& parameters);
   void StartRun();
   void StopRun();
@@ -81,6 +86,9 @@ class TfKelvox : public QMainWindow {
   double rBacteriaMax = 0.0;
   std::string sBacteriaName;
   std::string sNutrientName;
+  // The sample file loaded last, empty before the first, and its remarks.
+  std::string loadedSampleFile;
+  SampleNotes loadedSampleNotes;
   // Index 1 to 600, as the pictures are counted; element 0 is unused.
   std::array<QLabel*, kCulturePictures + 1> imCulture{};
   // Seeded once, never from the clock: every start replays the same places.

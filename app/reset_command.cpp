@@ -9,8 +9,9 @@ namespace kelvox {
 // Puts the parameter panel back to the default example and clears the display.
 // A missing default sample ends the command before any field changes.
 void TfKelvox::mFileResetClick() {
-  LoadSampleFile(WithNativeSeparators("./samples/Escherichia_coli_glucose_37.txt"), sBacteriaName,
-                 sNutrientName, rGrowthRate, rHalfSat);
+  const std::string file = WithNativeSeparators("./samples/Escherichia_coli_glucose_37.txt");
+  loadedSampleNotes = LoadSampleFile(file, sBacteriaName, sNutrientName, rGrowthRate, rHalfSat);
+  loadedSampleFile = file;
   const auto write = [](QLineEdit* field, const std::string& text) {
     field->setText(QString::fromStdString(text));
   };

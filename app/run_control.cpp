@@ -65,6 +65,7 @@ void TfKelvox::StartRun() {
   ReadParameters(sBacteriaName, sNutrientName, parameters, errorText);
   SetRunParameters(parameters);
   if (!errorText.empty()) return;
+  ShowGrowthHint(parameters);
   try {
     PlanRunLength(parameters, SeriesMode::kRun, iSteps, iHours, rBacteriaMax);
   } catch (const PlanningLimitError& error) {

@@ -22,6 +22,7 @@ void TfKelvox::btGraphClick() {
   std::string errorText;
   ReadParameters(bacteriaName, nutrientName, parameters, errorText);
   if (!errorText.empty()) return;
+  ShowGrowthHint(parameters);
 
   TfKelvoxG& graph = *fKelvoxG;
   graph.ui.stTitle->setText(QString::fromStdString(GraphTitle(bacteriaName, nutrientName)));

@@ -4,6 +4,7 @@
 #include "app/kelvox_main.h"
 #include "help/about_notice.h"
 #include "help/kelvox_help.h"
+#include "params/sample_notes.h"
 
 namespace kelvox {
 
@@ -44,7 +45,16 @@ void TfKelvox::mHelpHelpClick() { ShowHelpFile(QStringLiteral("help2.txt")); }
 // with its box still holding the previous text.
 void TfKelvox::ShowHelpFile(const QString& fileName) {
   if (fKelvoxH->isVisible()) fKelvoxH->hide();
-  fKelvoxH->ui.memoHelp->setPlainText(ReadHelpText(fileName));
+  ShowHelpText(ReadHelpText(fileName));
+}
+
+// The remarks are the file's bytes, taken as UTF-8 like the help files.
+void TfKelvox::mHelpSampleClick() {
+  ShowHelpText(QString::fromStdString(AboutSampleText(loadedSampleFile, loadedSampleNotes)));
+}
+
+void TfKelvox::ShowHelpText(const QString& text) {
+  fKelvoxH->ui.memoHelp->setPlainText(text);
   fKelvoxH->show();
   fKelvoxH->raise();
   fKelvoxH->activateWindow();

@@ -104,7 +104,7 @@ double HalfSaturationValue(std::string_view text) {
 // Each line is told by its first characters, from the first column and with
 // the letter case as written; lines of any other kind are remarks.
 void ReadLine(std::string_view line, std::string& bacteriaName, std::string& nutrientName,
-              double& growthRate, double& halfSaturation) {
+              double& growthRate, double& halfSaturation, SampleNotes& notes) {
   // The character after the key word is a separator of any kind.
   const auto nameAfterKeyWord = [line] {
     return std::string(line.size() > 9 ? line.substr(9) : "");
@@ -117,6 +117,8 @@ void ReadLine(std::string_view line, std::string& bacteriaName, std::string& nut
     growthRate = SampleNumber(std::string(line.substr(2)));
   } else if (line.starts_with("A=")) {
     halfSaturation = HalfSaturationValue(line.substr(2));
+  } else {
+    notes.emplace_back(line);
   }
 }
 
@@ -124,8 +126,16 @@ void ReadLine(std::string_view line, std::string& bacteriaName, std::string& nut
 
 void ReadSampleFile(const std::string& fileName, std::string& bacteriaName,
                     std::string& nutrientName, double& growthRate, double& halfSaturation) {
+  SampleNotes notes;
+  ReadSampleFile(fileName, bacteriaName, nutrientName, growthRate, halfSaturation, notes);
+}
+
+void ReadSampleFile(const std::string& fileName, std::string& bacteriaName,
+                    std::string& nutrientName, double& growthRate, double& halfSaturation,
+                    SampleNotes& notes) {
   bacteriaName.clear();
   nutrientName.clear();
+  notes.clear();
   const std::string contents = ReadContents(OpenForReading(fileName).get());
 
   // A line ends at LF, CR LF or a lone CR; the last one may have no end.
@@ -135,7 +145,7 @@ void ReadSampleFile(const std::string& fileName, std::string& bacteriaName,
     std::size_t end = text.find_first_of("\r\n", start);
     if (end == std::string_view::npos) end = text.size();
     ReadLine(text.substr(start, end - start), bacteriaName, nutrientName, growthRate,
-             halfSaturation);
+             halfSaturation, notes);
     start = end + 1;
     if (end < text.size() && text[end] == '\r' && start < text.size() && text[start] == '\n')
       ++start;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace kelvox {
 
@@ -18,5 +19,14 @@ class SampleFileError : public std::runtime_error {
 // them. Raises SampleFileError when the file cannot be opened or read.
 void ReadSampleFile(const std::string& fileName, std::string& bacteriaName,
                     std::string& nutrientName, double& growthRate, double& halfSaturation);
+
+// The remark lines of a sample file: every line the reader ignores for the
+// four values, in the file's order and as written.
+using SampleNotes = std::vector<std::string>;
+
+// As above, and gives the file's remark lines in `notes`, which is emptied first.
+void ReadSampleFile(const std::string& fileName, std::string& bacteriaName,
+                    std::string& nutrientName, double& growthRate, double& halfSaturation,
+                    SampleNotes& notes);
 
 }  // namespace kelvox

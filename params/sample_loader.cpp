@@ -12,14 +12,17 @@
 
 namespace kelvox {
 
-void LoadSampleFile(const std::string& fileName, std::string& bacteriaName,
-                    std::string& nutrientName, double& growthRate, double& halfSaturation) {
-  ReadSampleFile(fileName, bacteriaName, nutrientName, growthRate, halfSaturation);
+SampleNotes LoadSampleFile(const std::string& fileName, std::string& bacteriaName,
+                           std::string& nutrientName, double& growthRate,
+                           double& halfSaturation) {
+  SampleNotes notes;
+  ReadSampleFile(fileName, bacteriaName, nutrientName, growthRate, halfSaturation, notes);
   Ui::TfKelvox& ui = fKelvox->ui;
   ui.edBacteriaName->setText(QString::fromStdString(bacteriaName));
   ui.edNutrientName->setText(QString::fromStdString(nutrientName));
   ui.edGrowthRate->setText(QString::fromStdString(GeneralNumberText(growthRate)));
   ui.edHalfSaturation->setText(QString::fromStdString(GeneralNumberText(halfSaturation)));
+  return notes;
 }
 
 std::string WithNativeSeparators(std::string_view path) {
@@ -37,8 +40,10 @@ void TfKelvox::btSamplesClick() {
   const std::optional<QString> fileName =
       CurrentDialogs().OpenFile(QStringLiteral("Open samples file"), folder);
   if (!fileName) return;
-  LoadSampleFile(QFile::encodeName(*fileName).toStdString(), sBacteriaName, sNutrientName,
-                 rGrowthRate, rHalfSat);
+  const std::string file = QFile::encodeName(*fileName).toStdString();
+  loadedSampleNotes =
+      LoadSampleFile(file, sBacteriaName, sNutrientName, rGrowthRate, rHalfSat);
+  loadedSampleFile = file;
 }
 
 }  // namespace kelvox

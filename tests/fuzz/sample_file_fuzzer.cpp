@@ -1,5 +1,6 @@
 // The sample reader on any file content: it never fails on content alone, and
-// the names it gives never hold a line end or the end-of-file byte 26.
+// the names and remark lines it gives never hold a line end or the end-of-file
+// byte 26.
 #include <unistd.h>
 
 #include <cstddef>
@@ -33,8 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // were emptied first.
   std::string bacteria = "\n", nutrient = "\n";
   double growthRate = -1.0, halfSaturation = -1.0;
-  kelvox::ReadSampleFile(FilePath(), bacteria, nutrient, growthRate, halfSaturation);
+  kelvox::SampleNotes notes{"\n"};
+  kelvox::ReadSampleFile(FilePath(), bacteria, nutrient, growthRate, halfSaturation, notes);
   FUZZ_CHECK(!HoldsLineEndOrEnd(bacteria));
   FUZZ_CHECK(!HoldsLineEndOrEnd(nutrient));
+  for (const std::string& note : notes) FUZZ_CHECK(!HoldsLineEndOrEnd(note));
   return 0;
 }

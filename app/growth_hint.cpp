@@ -1,0 +1,25 @@
+#include <QLineEdit>
+#include <QString>
+
+#include "app/kelvox_main.h"
+#include "model/growth_outlook.h"
+
+namespace kelvox {
+
+// Start and Graph go on as usual with values that let the biomass only
+// decline; the hint at the top of the culture area says why and what helps.
+void TfKelvox::ShowGrowthHint(const GrowthParameters& parameters) {
+  const std::string hint = GrowthHintText(OutlookOf(parameters));
+  ui.laGrowthHint->setText(QString::fromStdString(hint));
+  ui.laGrowthHint->setVisible(!hint.empty());
+}
+
+// The hint speaks of the values that were read, so any change of them ends it.
+void TfKelvox::ConnectGrowthHint() {
+  for (QLineEdit* field : {ui.edBacteria, ui.edNutrient, ui.edGrowthRate, ui.edHalfSaturation,
+                           ui.edYieldCoeff, ui.edMaintenance}) {
+    connect(field, &QLineEdit::textChanged, ui.laGrowthHint, &QLabel::hide);
+  }
+}
+
+}  // namespace kelvox
