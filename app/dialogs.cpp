@@ -13,14 +13,21 @@ namespace {
 class QtDialogs final : public Dialogs {
  public:
   void ShowErrorMessage(const QString& caption, const QString& text) override {
-    QMessageBox::critical(QApplication::activeWindow(), caption, text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);  // messages quote what the user typed
+    box.exec();
   }
 
   ErrorBoxAnswer ShowErrorBox(const QString& caption, const QString& text) override {
-    const auto button =
-        QMessageBox::critical(QApplication::activeWindow(), caption, text,
-                              QMessageBox::Ok | QMessageBox::Abort, QMessageBox::Ok);
-    return button == QMessageBox::Abort ? ErrorBoxAnswer::kAbort : ErrorBoxAnswer::kOk;
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok | QMessageBox::Abort,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Ok);
+    // Escape and the window's close button mean OK: only the Abort button
+    // itself ends the program.
+    box.setEscapeButton(QMessageBox::Ok);
+    return box.exec() == QMessageBox::Abort ? ErrorBoxAnswer::kAbort : ErrorBoxAnswer::kOk;
   }
 
   QString InputBox(const QString& caption, const QString& prompt,

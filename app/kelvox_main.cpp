@@ -8,6 +8,7 @@
 #include "app/command_wiring.h"
 #include "app/dialogs.h"
 #include "app/field_colour.h"
+#include "app/field_text.h"
 #include "app/series_arrays.h"
 #include "help/about_notice.h"
 #include "params/interval_setting.h"
@@ -25,7 +26,7 @@ TfKelvox::TfKelvox(QWidget* parent) : QMainWindow(parent) {
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   move(property("designPosition").toPoint());
-  tiBacteria.setInterval(10);
+  tiBacteria.setInterval(kFirstFrameInterval);
   pnAbout =
       std::make_unique<AboutNotice>(QStringLiteral("Bacteria Growth."), QColor(255, 255, 220));
   ConnectCommands();
@@ -49,7 +50,19 @@ void TfKelvox::ConnectCommands() {
   ConnectClick(ui.btPause, this, &TfKelvox::btPauseClick);
   ConnectClick(ui.btSamples, this, &TfKelvox::btSamplesClick);
   ConnectClick(ui.btGraph, this, &TfKelvox::btGraphClick);
-  connect(&tiBacteria, &QTimer::timeout, this, [this] { Guarded([this] { tiBacteriaTimer(); }); });
+  connect(&tiBacteria, &QTimer::timeout, this, [this] {
+    Guarded([this] {
+      try {
+        tiBacteriaTimer();
+      } catch (...) {
+        // A frame that fails would fail again at every tick, and the ticks go
+        // on while the error box is open: the run stops as Stop stops it
+        // before the box shows.
+        StopRun();
+        throw;
+      }
+    });
+  });
   ConnectGrowthHint();
 }
 
@@ -75,7 +88,7 @@ void TfKelvox::FormCreate() {
 // they can be read back in every locale.
 void TfKelvox::WriteInitialNumbers() {
   const auto write = [](QLineEdit* field, double value) {
-    field->setText(QString::fromStdString(GeneralNumberText(value)));
+    ShowFieldText(field, QString::fromStdString(GeneralNumberText(value)));
   };
   write(ui.edBacteria, 0.0046);
   write(ui.edNutrient, 0.6);

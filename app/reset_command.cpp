@@ -1,5 +1,6 @@
 #include <QString>
 
+#include "app/field_text.h"
 #include "app/kelvox_main.h"
 #include "params/number_text.h"
 #include "params/sample_loader.h"
@@ -13,7 +14,7 @@ void TfKelvox::mFileResetClick() {
   loadedSampleNotes = LoadSampleFile(file, sBacteriaName, sNutrientName, rGrowthRate, rHalfSat);
   loadedSampleFile = file;
   const auto write = [](QLineEdit* field, const std::string& text) {
-    field->setText(QString::fromStdString(text));
+    ShowFieldText(field, QString::fromStdString(text));
   };
   write(ui.edBacteria, GeneralNumberText(0.0046));
   write(ui.edNutrient, GeneralNumberText(0.6));

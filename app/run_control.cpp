@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/field_colour.h"
+#include "app/field_text.h"
 #include "app/frame_values.h"
 #include "app/kelvox_main.h"
 #include "app/series_arrays.h"
@@ -77,8 +78,9 @@ void TfKelvox::StartRun() {
   FillRunSeries(parameters, SeriesMode::kRun, iSteps, iHours, aTime, aBacteria, aNutrient);
   iStep = 0;
   iImagesShown = 0;
-  // The interval stays as it is: the run's first tick sets it.
-  tiBacteria.start();
+  // Every run shows its first frame after the short start-up interval; the
+  // first tick then sets the run's own.
+  tiBacteria.start(kFirstFrameInterval);
   ui.btStart->setText(QStringLiteral("Stop"));
   ui.btPause->setText(QStringLiteral("Pause"));
   ui.btPause->setEnabled(true);
@@ -87,6 +89,9 @@ void TfKelvox::StartRun() {
 // The display keeps the last frame; only New makes Start available again.
 void TfKelvox::StopRun() {
   tiBacteria.stop();
+  // Disabling the focused Start button would pass the focus on to the name
+  // field with its text selected, where the next key would replace the name.
+  if (ui.btStart->hasFocus()) ui.clientArea->setFocus();
   ui.btStart->setText(QStringLiteral("Start"));
   ui.btStart->setEnabled(false);
   ui.btPause->setText(QStringLiteral("Pause"));
@@ -111,8 +116,8 @@ void TfKelvox::tiBacteriaTimer() {
     StopRun();
     return;
   }
-  ui.edSimBacteria->setText(ReadOutText(FixedPointText(aBacteria[iStep], 8), " g/l"));
-  ui.edSimNutrient->setText(ReadOutText(FixedPointText(aNutrient[iStep], 6), " g/l"));
+  ShowReadOut(ui.edSimBacteria, ReadOutText(FixedPointText(aBacteria[iStep], 8), " g/l"));
+  ShowReadOut(ui.edSimNutrient, ReadOutText(FixedPointText(aNutrient[iStep], 6), " g/l"));
   if (iStep == 0) {
     ShowFirstFrame();
   } else {
@@ -138,11 +143,11 @@ void TfKelvox::ShowFirstFrame() {
 }
 
 void TfKelvox::ShowLaterFrame() {
-  ui.edSimTime->setText(
-      ReadOutText(FixedPointText(SimulatedHours(iStep, iSteps, iHours), 0), " h"));
+  ShowReadOut(ui.edSimTime,
+              ReadOutText(FixedPointText(SimulatedHours(iStep, iSteps, iHours), 0), " h"));
   const double change = BiomassChange(aBacteria, iStep, iSteps);
-  ui.edSimBacteriaDiff->setText(change == 0 ? QString()
-                                            : ReadOutText(FixedPointText(change, 8), " g/l"));
+  ShowReadOut(ui.edSimBacteriaDiff,
+              change == 0 ? QString() : ReadOutText(FixedPointText(change, 8), " g/l"));
   SetFieldColour(ui.edSimBacteriaDiff, BiomassChangeColour(change));
 }
 

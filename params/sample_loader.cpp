@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/dialogs.h"
+#include "app/field_text.h"
 #include "app/kelvox_main.h"
 #include "params/number_text.h"
 #include "params/sample_file.h"
@@ -18,10 +19,10 @@ SampleNotes LoadSampleFile(const std::string& fileName, std::string& bacteriaNam
   SampleNotes notes;
   ReadSampleFile(fileName, bacteriaName, nutrientName, growthRate, halfSaturation, notes);
   Ui::TfKelvox& ui = fKelvox->ui;
-  ui.edBacteriaName->setText(QString::fromStdString(bacteriaName));
-  ui.edNutrientName->setText(QString::fromStdString(nutrientName));
-  ui.edGrowthRate->setText(QString::fromStdString(GeneralNumberText(growthRate)));
-  ui.edHalfSaturation->setText(QString::fromStdString(GeneralNumberText(halfSaturation)));
+  ShowFieldText(ui.edBacteriaName, QString::fromStdString(bacteriaName));
+  ShowFieldText(ui.edNutrientName, QString::fromStdString(nutrientName));
+  ShowFieldText(ui.edGrowthRate, QString::fromStdString(GeneralNumberText(growthRate)));
+  ShowFieldText(ui.edHalfSaturation, QString::fromStdString(GeneralNumberText(halfSaturation)));
   return notes;
 }
 

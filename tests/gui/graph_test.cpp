@@ -513,6 +513,16 @@ class GraphTest : public QObject {
     QCOMPARE(Graph().ui.stMonod->text(), model);
   }
 
+  // A name is shown as typed: markup in it is text, not formatting.
+  void titleShowsMarkupAsText() {
+    Main().ui.edBacteriaName->setText("<i>E. coli</i> A <br> B");
+    PressGraph();
+    QCOMPARE(Graph().ui.stTitle->text(),
+             QString::fromUtf8("Growth of <i>E. coli</i> A <br> B on glucose at 37 ºC."));
+    QCOMPARE(Graph().ui.stTitle->textFormat(), Qt::PlainText);
+    QCOMPARE(Graph().ui.stMonod->textFormat(), Qt::PlainText);
+  }
+
   void graphShowsCloseHidesGraphShowsAgain() {
     QVERIFY(!Graph().isVisible());
     PressGraph();

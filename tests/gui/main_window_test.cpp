@@ -530,10 +530,11 @@ class MainWindowTest : public QObject {
       QTimer::singleShot(0, [&seen, button] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) return;
-        seen << QString("%1|%2|%3")
+        seen << QString("%1|%2|%3|%4")
                     .arg(box->icon())
                     .arg(int(box->standardButtons()))
-                    .arg(box->text());
+                    .arg(box->text())
+                    .arg(box->textFormat());
         box->button(button)->click();
       });
     };
@@ -545,8 +546,12 @@ class MainWindowTest : public QObject {
     CurrentDialogs().ShowErrorMessage("Invalid data", "M!");
     const QString critical = QString::number(QMessageBox::Critical);
     const QString okAbort = QString::number(int(QMessageBox::Ok | QMessageBox::Abort));
-    QCOMPARE(seen, (QStringList{critical + "|" + okAbort + "|E", critical + "|" + okAbort + "|E",
-                                critical + "|" + QString::number(int(QMessageBox::Ok)) + "|M!"}));
+    // Plain text: the messages quote what the user typed.
+    const QString plain = "|" + QString::number(Qt::PlainText);
+    QCOMPARE(seen,
+             (QStringList{critical + "|" + okAbort + "|E" + plain,
+                          critical + "|" + okAbort + "|E" + plain,
+                          critical + "|" + QString::number(int(QMessageBox::Ok)) + "|M!" + plain}));
 
     QTimer::singleShot(0, [] {
       auto* input = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
@@ -556,6 +561,33 @@ class MainWindowTest : public QObject {
     });
     QCOMPARE(CurrentDialogs().InputBox("Caption", "Prompt", "1"), QStringLiteral("1"));
     InstallDialogs(&Dialogs());
+  }
+
+  // Escape and the box's close button mean OK; only Abort ends the program.
+  void dismissingTheErrorBoxMeansOk_data() {
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Escape") << true;
+    QTest::newRow("close button") << false;
+  }
+
+  void dismissingTheErrorBoxMeansOk() {
+    QFETCH(bool, escape);
+    InstallDialogs(nullptr);
+    bool dismissed = false;
+    QTimer::singleShot(0, [&dismissed, escape] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      if (escape) {
+        QTest::keyClick(box, Qt::Key_Escape);
+      } else {
+        box->close();
+      }
+      dismissed = !box->isVisible();
+    });
+    const auto answer = CurrentDialogs().ShowErrorBox("kelvox", "E");
+    InstallDialogs(&Dialogs());
+    QVERIFY(dismissed);
+    QCOMPARE(answer, Dialogs::ErrorBoxAnswer::kOk);
   }
 
   // The event loop ends, with exit code 0, although the other windows are open.

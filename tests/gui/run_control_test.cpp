@@ -1,6 +1,7 @@
 // The animated run through the real main window: Start, Stop, Pause, Resume and
 // the ticks, driven by calling the tick handler instead of waiting on the timer;
 // and the pure computations of a frame as tables.
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -305,9 +306,84 @@ class RunControlTest : public QObject {
     Ui().btStart->click();
     Ui().mFileNew->trigger();
     Ui().btStart->click();
-    QCOMPARE(Window().tiBacteria.interval(), 1000);
+    QCOMPARE(Window().tiBacteria.interval(), 10);  // the first frame comes at once
     Tick();
     QCOMPARE(Window().tiBacteria.interval(), 2000);
+  }
+
+  // A run with a long interval must not make the next run wait it out.
+  void everyRunShowsItsFirstFrameAtOnce() {
+    Dialogs().inputAnswers.push_back("8");
+    Ui().mSettingsTimeCustom->trigger();
+    Ui().btStart->click();
+    Tick();
+    QCOMPARE(Window().tiBacteria.interval(), 8000);
+    Ui().mFileNew->trigger();
+    Ui().mSettingsTimeAuto->trigger();
+    Ui().btStart->click();
+    QCOMPARE(Window().tiBacteria.interval(), 10);
+    Tick();
+    QCOMPARE(Window().tiBacteria.interval(), 1000);
+  }
+
+  // A frame that fails would fail again at every tick; the run stops before
+  // the error box shows, so the box cannot come back by itself.
+  void failingTickEndsTheRun_data() {
+    QTest::addColumn<int>("goodTicks");
+    QTest::newRow("first frame") << 0;
+    QTest::newRow("later frame") << 3;
+  }
+
+  void failingTickEndsTheRun() {
+    QFETCH(int, goodTicks);
+    Ui().btStart->click();
+    for (int i = 0; i < goodTicks; ++i) Tick();
+    // The nutrient bar's width is a quotient by the first nutrient.
+    aNutrient[0] = 0;
+    // Through the timer's own connection, which holds the guard.
+    QVERIFY(QMetaObject::invokeMethod(&Window().tiBacteria, "timeout"));
+    QCOMPARE(Dialogs().Texts("error box").size(), 1);
+    QCOMPARE(RunState(), QStringLiteral("Ended"));
+  }
+
+  // Disabling the focused Start button must not hand the keyboard to the
+  // name field with its text selected.
+  void endOfRunLeavesTheNameAlone_data() {
+    QTest::addColumn<bool>("stop");
+    QTest::newRow("Stop") << true;
+    QTest::newRow("end of the run") << false;
+  }
+
+  void endOfRunLeavesTheNameAlone() {
+    QFETCH(bool, stop);
+    Window().show();
+    Window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Window()));
+    Ui().btStart->setFocus();
+    Ui().btStart->click();
+    if (stop) {
+      Ui().btStart->click();
+    } else {
+      TicksToTheEnd();
+    }
+    QCOMPARE(RunState(), QStringLiteral("Ended"));
+    QVERIFY(!Ui().edBacteriaName->hasSelectedText());
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : &Window(), Qt::Key_X);
+    QCOMPARE(Ui().edBacteriaName->text(), QStringLiteral("Escherichia coli"));
+  }
+
+  // A read-out too narrow for its text shows the text's start and an
+  // ellipsis, never a tail that reads as another number.
+  void readOutTooNarrowShowsItsStart() {
+    Ui().edBacteria->setText("12345");
+    Ui().btStart->click();
+    Tick();
+    const QString shown = Ui().edSimBacteria->text();
+    QVERIFY2(shown.startsWith("12345,") && shown.endsWith(QChar(0x2026)), qPrintable(shown));
+    QCOMPARE(Ui().edSimBacteria->toolTip(), QStringLiteral("12345,00000000 g/l"));
+    QCOMPARE(Ui().edSimNutrient->text(), QStringLiteral("0,600000 g/l"));  // it fits
+    QVERIFY(Ui().edSimNutrient->toolTip().isEmpty());
   }
 
   void startRefusesParameters_data() {

@@ -122,6 +122,18 @@ class SamplesResetTest : public QObject {
     QVERIFY(Probe::rHalfSat(Window()) == 0.012);
   }
 
+  // Loaded texts show their start, even when they are wider than the field.
+  void loadedTextsShowTheirStart() {
+    Dialogs().fileAnswers.push_back(
+        "samples/Activated_sludge_heterotrophs_biodegradable_COD_20.txt");
+    Ui().btSamples->click();
+    for (QLineEdit* field :
+         {Ui().edBacteriaName, Ui().edNutrientName, Ui().edGrowthRate, Ui().edHalfSaturation}) {
+      QVERIFY(!field->text().isEmpty());
+      QCOMPARE(field->cursorPosition(), 0);
+    }
+  }
+
   void samplesCancelledChangesNothing() {
     Dialogs().fileAnswers.push_back(ExampleSample());
     Ui().btSamples->click();

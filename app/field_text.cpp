@@ -1,0 +1,50 @@
+#include "app/field_text.h"
+
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace kelvox {
+
+namespace {
+
+// QLineEdit keeps this margin on each side of its text inside the contents
+// rectangle.
+constexpr int kLineEditTextMargin = 2;
+
+int TextRoom(const QLineEdit* field) {
+  QStyleOptionFrame option;
+  option.initFrom(field);
+  option.rect = field->rect();
+  option.lineWidth = field->hasFrame()
+                         ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field)
+                         : 0;
+  const QRect contents =
+      field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+  const QMargins margins = field->textMargins();
+  return contents.width() - margins.left() - margins.right() - 2 * kLineEditTextMargin;
+}
+
+}  // namespace
+
+void ShowFieldText(QLineEdit* field, const QString& text) {
+  field->setText(text);
+  field->setCursorPosition(0);
+}
+
+void ShowReadOut(QLineEdit* readOut, const QString& text) {
+  readOut->ensurePolished();  // the font comes from the style sheet
+  const QFontMetrics metrics = readOut->fontMetrics();
+  const int room = TextRoom(readOut);
+  if (metrics.horizontalAdvance(text) <= room) {
+    readOut->setText(text);
+    readOut->setToolTip(QString());
+  } else {
+    readOut->setText(metrics.elidedText(text, Qt::ElideRight, room));
+    readOut->setToolTip(text);
+  }
+  readOut->setCursorPosition(0);
+}
+
+}  // namespace kelvox

@@ -1,0 +1,17 @@
+#pragma once
+
+class QLineEdit;
+class QString;
+
+namespace kelvox {
+
+// Sets an edit field's text and scrolls it to its start: a long name shows how
+// it begins, not how it ends.
+void ShowFieldText(QLineEdit* field, const QString& text);
+
+// Sets a read-out's text. A text wider than the read-out is cut at its end
+// with an ellipsis, so that no tail of a number passes for another number; the
+// whole text is then the read-out's tool tip.
+void ShowReadOut(QLineEdit* readOut, const QString& text);
+
+}  // namespace kelvox
