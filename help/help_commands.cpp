@@ -5,12 +5,14 @@
 #include "help/about_notice.h"
 #include "help/kelvox_help.h"
 #include "params/sample_notes.h"
+#include "params/text_file.h"
 
 namespace kelvox {
 
 namespace {
 
-// A help file that cannot be opened: missing, a folder, or not readable.
+// A help file that cannot be opened: missing, not readable, or no regular
+// file (a folder, a FIFO that would block, a device that never ends).
 class HelpFileError : public std::runtime_error {
  public:
   explicit HelpFileError(const QString& fileName)
@@ -20,9 +22,13 @@ class HelpFileError : public std::runtime_error {
 // The whole file, its bytes taken as UTF-8; every line end (CR LF, LF or a
 // lone CR) becomes a line feed, which the text box shows as a line break.
 QString ReadHelpText(const QString& fileName) {
+  if (IsNoRegularFile(QFile::encodeName(fileName).toStdString())) throw HelpFileError(fileName);
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly)) throw HelpFileError(fileName);
-  QString text = QString::fromUtf8(file.readAll());
+  const QByteArray bytes = file.read(static_cast<qint64>(kTextFileLimit) + 1);
+  if (static_cast<std::size_t>(bytes.size()) > kTextFileLimit)
+    throw std::runtime_error(kTextFileTooLarge);
+  QString text = QString::fromUtf8(bytes);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return text;

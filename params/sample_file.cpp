@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "params/number_text.h"
+#include "params/text_file.h"
 
 namespace kelvox {
 
@@ -49,32 +50,41 @@ std::string OpenFailureMessage(int error, const std::string& fileName) {
   }
 }
 
-// A folder cannot be read as a file. Some systems open it and fail only at the
-// first read, so it is refused before, with the message a locked file gets.
+// Only a regular file is read. A folder fails only at the first read on some
+// systems, a FIFO blocks the open until a writer comes, and a device such as
+// /dev/zero never ends: each is refused before, with the message a locked file
+// gets.
 FileHandle OpenForReading(const std::string& fileName) {
-  std::error_code error;
-  if (std::filesystem::is_directory(fileName, error)) throw SampleFileError("Access denied");
+  if (IsNoRegularFile(fileName)) throw SampleFileError("Access denied");
   errno = 0;
   FileHandle file(std::fopen(fileName.c_str(), "rb"));
   if (!file) throw SampleFileError(OpenFailureMessage(errno, fileName));
   return file;
 }
 
-// The bytes of the file up to its end or its end-of-file mark.
+// The bytes of the file up to its end or its end-of-file mark, at most
+// kTextFileLimit of them.
 std::string ReadContents(std::FILE* file) {
   std::string contents;
   char buffer[4096];
   std::size_t count;
   while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
     const std::string_view chunk(buffer, count);
-    if (const std::size_t mark = chunk.find(kEndOfFileMark); mark != std::string_view::npos) {
-      contents.append(chunk.substr(0, mark));
-      return contents;
-    }
-    contents.append(chunk);
+    const std::size_t mark = chunk.find(kEndOfFileMark);
+    contents.append(chunk.substr(0, mark));
+    if (contents.size() > kTextFileLimit) throw SampleFileError(kTextFileTooLarge);
+    if (mark != std::string_view::npos) return contents;
   }
   if (std::ferror(file)) throw SampleFileError("Disk read error");
   return contents;
+}
+
+// Some editors begin a UTF-8 file with a byte-order mark; it is no part of the
+// first line.
+std::string_view WithoutByteOrderMark(std::string_view text) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  return text;
 }
 
 // A number of the file; its first comma is the decimal mark whatever the
@@ -139,7 +149,7 @@ void ReadSampleFile(const std::string& fileName, std::string& bacteriaName,
   const std::string contents = ReadContents(OpenForReading(fileName).get());
 
   // A line ends at LF, CR LF or a lone CR; the last one may have no end.
-  const std::string_view text(contents);
+  const std::string_view text = WithoutByteOrderMark(contents);
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find_first_of("\r\n", start);

@@ -1,12 +1,16 @@
 #include "params/sample_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+
+#include "params/text_file.h"
 
 namespace kelvox {
 namespace {
@@ -208,6 +212,27 @@ TEST(SampleFile, LongLineIsReadWhole) {
   EXPECT_EQ(read.growthRate, 2);
 }
 
+// Some editors save a UTF-8 byte-order mark before the first line.
+TEST(SampleFile, ByteOrderMarkIsSkipped) {
+  const SampleFolder folder;
+  const SampleRead read = Read(folder.Write("sample.txt",
+                                            "\xEF\xBB\xBF"
+                                            "Bacteria=E. coli\nR=2\n"));
+  EXPECT_EQ(read.bacteriaName, "E. coli");
+  EXPECT_EQ(read.growthRate, 2);
+}
+
+// The whole text up to the bound is read; the end-of-file mark ends it before.
+TEST(SampleFile, FileUpToTheLimitIsRead) {
+  const SampleFolder folder;
+  std::string bytes = "Bacteria=Big\n";
+  bytes.resize(kTextFileLimit, 'x');
+  EXPECT_EQ(Read(folder.Write("sample.txt", bytes)).bacteriaName, "Big");
+  bytes[bytes.size() - 1] = '\x1A';
+  bytes += std::string(100, 'x');
+  EXPECT_EQ(Read(folder.Write("sample.txt", bytes)).bacteriaName, "Big");
+}
+
 // ---- Files that cannot be read -----------------------------------------------
 
 SampleRead ReadExpectingError(const std::string& fileName, const std::string& message) {
@@ -249,6 +274,51 @@ TEST(SampleFileErrors, FolderAsFileName) {
   const SampleFolder folder;
   ReadExpectingError(folder.path().string(), "Access denied");
 }
+
+// Names that are no regular file, and a file beyond the bound. Before they
+// were refused, a FIFO blocked the reading for ever and /dev/zero filled the
+// memory; the alarm ends the test program should that come back.
+struct RefusedFileCase {
+  const char* name;
+  std::function<std::string(const SampleFolder&)> make;
+  std::string message;
+};
+
+class SampleFileRefused : public testing::TestWithParam<RefusedFileCase> {};
+
+TEST_P(SampleFileRefused, WithItsMessage) {
+  const SampleFolder folder;
+  const std::string file = GetParam().make(folder);
+  alarm(20);
+  const SampleRead read = ReadExpectingError(file, GetParam().message);
+  alarm(0);
+  EXPECT_EQ(read.growthRate, kEarlierGrowthRate);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SampleFileRefused,
+    testing::Values(RefusedFileCase{"fifo",
+                                    [](const SampleFolder& folder) {
+                                      const std::string fifo =
+                                          (folder.path() / "fifo.txt").string();
+                                      EXPECT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+                                      return fifo;
+                                    },
+                                    "Access denied"},
+                    RefusedFileCase{"link_to_dev_zero",
+                                    [](const SampleFolder& folder) {
+                                      const fs::path link = folder.path() / "zero.txt";
+                                      fs::create_symlink("/dev/zero", link);
+                                      return link.string();
+                                    },
+                                    "Access denied"},
+                    RefusedFileCase{"beyond_the_limit",
+                                    [](const SampleFolder& folder) {
+                                      return folder.Write(
+                                          "big.txt", "R=1\n" + std::string(kTextFileLimit, 'x'));
+                                    },
+                                    kTextFileTooLarge}),
+    [](const testing::TestParamInfo<RefusedFileCase>& info) { return info.param.name; });
 
 // Root reads files without read permission, so as root the reading is tried
 // by a child process that has given up its rights.

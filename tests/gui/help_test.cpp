@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -157,6 +160,39 @@ class HelpTest : public QObject {
     HelpItem(item)->trigger();
     QVERIFY(fKelvoxH->isVisible());
     QCOMPARE(MemoText(), QStringLiteral("now it is there"));
+  }
+
+  // Only a regular file is read, and only up to the bound. Before, a FIFO
+  // blocked the window for ever and a link to /dev/zero filled the memory;
+  // the alarm ends the test program should that come back.
+  void fileThatIsNoTextIsRefused_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("firstLine");
+    QTest::newRow("fifo") << "fifo"
+                          << "Unable to open file \"help1.txt\".";
+    QTest::newRow("link to /dev/zero") << "device"
+                                       << "Unable to open file \"help1.txt\".";
+    QTest::newRow("beyond the limit") << "large"
+                                      << "File is larger than 16 MiB.";
+  }
+
+  void fileThatIsNoTextIsRefused() {
+    QFETCH(QString, kind);
+    QFETCH(QString, firstLine);
+    if (kind == "fifo") {
+      QCOMPARE(mkfifo("help1.txt", 0600), 0);
+    } else if (kind == "device") {
+      QVERIFY(QFile::link("/dev/zero", "help1.txt"));
+    } else {
+      WriteFile("help1.txt", QByteArray(16 * 1024 * 1024 + 1, 'x'));
+    }
+    alarm(20);
+    HelpItem("mHelpBacteria")->trigger();
+    alarm(0);
+    const QStringList boxes = windows_->dialogs.Texts("error box");
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].startsWith(firstLine + "\n\n"), qPrintable(boxes[0]));
+    QVERIFY(!fKelvoxH->isVisible());
   }
 
   void emptyFileGivesAnEmptyBox() {
