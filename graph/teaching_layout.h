@@ -1,0 +1,78 @@
+#pragma once
+
+// The frame and the axes of the graph when a teaching option is on: real units
+// or the designed normalised ones, a linear or a logarithmic biomass axis, and
+// room for the curves of every kept run on the same axes.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "graph/plot_geometry.h"
+#include "graph/value_axis.h"
+#include "model/growth_parameters.h"
+#include "model/planned_run.h"
+#include "params/separators.h"
+
+namespace kelvox {
+
+enum class GraphUnits { kDesign, kReal };
+
+// The options of the graph window. All off, the graph is the designed one.
+struct GraphOptions {
+  GraphUnits units = GraphUnits::kDesign;
+  bool logBiomass = false;
+  bool modelMarks = false;
+  bool readValues = false;
+
+  friend bool operator==(const GraphOptions&, const GraphOptions&) = default;
+};
+
+// Whether the graph leaves the designed picture: an option is on or a run is kept.
+bool TeachingPictureWanted(const GraphOptions& options, size_t keptRuns);
+
+// The size of a text in the plot's font.
+struct TextMeasure {
+  std::function<int32_t(const std::string&)> width;
+  int32_t height = 0;
+};
+
+// A run's series as the plot shows it: g/l, or normalised as N / (a·γ) and
+// S / a with the very divisions of the designed graph.
+struct ShownRun {
+  std::vector<double> time;
+  std::vector<double> bacteria;
+  std::vector<double> nutrient;
+};
+
+// `run` is planned in g/l (run mode).
+ShownRun InUnits(const PlannedRun& run, const GrowthParameters& parameters, GraphUnits units);
+
+struct TeachingLayout {
+  PlotFrame frame;
+  ValueAxis time;
+  // Biomass in real units; both curves on one scale in normalised units.
+  ValueAxis values;
+  // Nutrient on the right, in real units only.
+  std::optional<ValueAxis> nutrient;
+};
+
+// Biomass axes over this many decades at most: below that the biomass of a
+// dying culture is too little to matter.
+inline constexpr int kMostDecades = 8;
+
+// The layout for a bitmap of width × height holding `runs` (the current one
+// first) in `units`.
+TeachingLayout LayOutTeachingPlot(const std::vector<ShownRun>& runs, const GraphOptions& options,
+                                  int32_t width, int32_t height, const TextMeasure& measure,
+                                  const NumberSeparators& separators);
+
+int32_t TimeX(const TeachingLayout& layout, double time);
+int32_t BiomassY(const TeachingLayout& layout, double biomass);
+int32_t NutrientY(const TeachingLayout& layout, double nutrient);
+// The time at column x of the bitmap, held to the time axis.
+double TimeAtX(const TeachingLayout& layout, int32_t x);
+
+}  // namespace kelvox
