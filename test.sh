@@ -5,7 +5,7 @@
 # fuzz target for a bounded time. One CTest run reports them all.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" test
 for tree in main asan fuzz; do
   echo "== building $tree"
   log="$root/build-$tree.log"

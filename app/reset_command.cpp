@@ -1,5 +1,6 @@
 #include <QString>
 
+#include "app/data_location.h"
 #include "app/field_text.h"
 #include "app/kelvox_main.h"
 #include "params/number_text.h"
@@ -10,7 +11,8 @@ namespace kelvox {
 // Puts the parameter panel back to the default example and clears the display.
 // A missing default sample ends the command before any field changes.
 void TfKelvox::mFileResetClick() {
-  const std::string file = WithNativeSeparators("./samples/Escherichia_coli_glucose_37.txt");
+  const std::string file =
+      LocateData(WithNativeSeparators("./samples/Escherichia_coli_glucose_37.txt"));
   loadedSampleNotes = LoadSampleFile(file, sBacteriaName, sNutrientName, rGrowthRate, rHalfSat);
   loadedSampleFile = file;
   const auto write = [](QLineEdit* field, const std::string& text) {

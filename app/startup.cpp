@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/kelvox_main.h"
+#include "app/program_identity.h"
 #include "app/series_arrays.h"
 #include "graph/kelvox_graph.h"
 #include "help/kelvox_help.h"
@@ -13,6 +14,7 @@ namespace kelvox {
 
 void CreateWindows() {
   RegisterResources();
+  SetProgramIcon();
   fKelvox = new TfKelvox;
   fKelvoxG = new TfKelvoxG;
   fKelvoxH = new TfKelvoxH;

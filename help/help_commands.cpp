@@ -1,6 +1,7 @@
 #include <QFile>
 #include <stdexcept>
 
+#include "app/data_location.h"
 #include "app/kelvox_main.h"
 #include "help/about_notice.h"
 #include "help/kelvox_help.h"
@@ -22,9 +23,11 @@ class HelpFileError : public std::runtime_error {
 // The whole file, its bytes taken as UTF-8; every line end (CR LF, LF or a
 // lone CR) becomes a line feed, which the text box shows as a line break.
 QString ReadHelpText(const QString& fileName) {
-  if (IsNoRegularFile(QFile::encodeName(fileName).toStdString())) throw HelpFileError(fileName);
-  QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly)) throw HelpFileError(fileName);
+  const QString path =
+      QFile::decodeName(LocateData(QFile::encodeName(fileName).toStdString()).c_str());
+  if (IsNoRegularFile(QFile::encodeName(path).toStdString())) throw HelpFileError(path);
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) throw HelpFileError(path);
   const QByteArray bytes = file.read(static_cast<qint64>(kTextFileLimit) + 1);
   if (static_cast<std::size_t>(bytes.size()) > kTextFileLimit)
     throw std::runtime_error(kTextFileTooLarge);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/data_location.h"
 #include "app/dialogs.h"
 #include "app/field_text.h"
 #include "app/kelvox_main.h"
@@ -35,9 +36,9 @@ std::string WithNativeSeparators(std::string_view path) {
   return native;
 }
 
-// The folder is that below the working directory, not the program's own.
+// The folder below the working directory, or else the installed one.
 void TfKelvox::btSamplesClick() {
-  const QString folder = QString::fromStdString(WithNativeSeparators("./samples"));
+  const QString folder = QFile::decodeName(LocateData(WithNativeSeparators("./samples")).c_str());
   const std::optional<QString> fileName =
       CurrentDialogs().OpenFile(QStringLiteral("Open samples file"), folder);
   if (!fileName) return;

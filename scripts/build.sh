@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures (once) and builds one build tree of the project.
+# Configures and builds one build tree of the project. Configuring again each
+# time is quick and finds the test tools installed since the last time.
 #   build.sh main      build/        GCC, everything: program, tests, benchmarks
 #   build.sh asan      build-asan/   GCC with AddressSanitizer and UBSan: tests only
 #   build.sh fuzz      build-fuzz/   Clang with libFuzzer: the fuzz targets only
@@ -20,7 +21,5 @@ case "$tree" in
   *) echo "unknown build tree: $tree" >&2; exit 2 ;;
 esac
 
-if [[ ! -f "$dir/CMakeCache.txt" ]]; then
-  cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
-fi
+cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
 cmake --build "$dir" "$@"

@@ -1,16 +1,29 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Kelvox need.
+# Installs the Debian packages that Kelvox needs:
+#   install-deps.sh run    building and running the program (run.sh)
+#   install-deps.sh test   that, and the tools of the tests, the sanitizer and
+#                          fuzz trees, the benchmarks and the package (test.sh)
 # Does nothing when all of them are present, so repeated runs cost a dpkg query.
 set -euo pipefail
 
-packages=(
+run_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
+)
+test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils x11-apps
   clang-14 libclang-rt-14-dev
   locales
+  desktop-file-utils appstream lintian
+  librsvg2-bin
 )
+
+case "${1:-}" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

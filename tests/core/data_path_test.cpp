@@ -1,0 +1,116 @@
+#include "params/data_path.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace kelvox {
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Found { kAsNamed, kInDataFolder };
+
+struct LookUpCase {
+  const char* title;
+  std::string name;
+  std::vector<std::string> inWorkingDirectory;  // files made there; a trailing / makes a folder
+  std::vector<std::string> inDataFolder;
+  Found expected;
+
+  friend void PrintTo(const LookUpCase& c, std::ostream* out) { *out << c.title; }
+};
+
+void Make(const fs::path& root, const std::vector<std::string>& entries) {
+  for (const std::string& entry : entries) {
+    const fs::path path = root / entry;
+    if (entry.ends_with('/')) {
+      fs::create_directories(path);
+    } else {
+      fs::create_directories(path.parent_path());
+      std::ofstream(path) << "R=1\n";
+    }
+  }
+}
+
+class DataPathTest : public testing::TestWithParam<LookUpCase> {
+ protected:
+  void SetUp() override {
+    std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    for (char& c : name) {
+      if (c == '/') c = '_';
+    }
+    root_ = fs::temp_directory_path() / ("kelvox_data_path_" + name);
+    fs::remove_all(root_);
+    fs::create_directories(work_ = root_ / "work");
+    fs::create_directories(data_ = root_ / "usr" / "share" / "kelvox");
+    previous_ = fs::current_path();
+    fs::current_path(work_);
+  }
+  void TearDown() override {
+    fs::current_path(previous_);
+    fs::remove_all(root_);
+  }
+
+  fs::path root_, work_, data_, previous_;
+};
+
+TEST_P(DataPathTest, WorkingDirectoryFirstThenDataFolderElseTheNameAsGiven) {
+  const LookUpCase& c = GetParam();
+  Make(work_, c.inWorkingDirectory);
+  Make(data_, c.inDataFolder);
+
+  const std::string path = DataPath(c.name, data_);
+
+  const std::string expected =
+      c.expected == Found::kAsNamed ? c.name : (data_ / c.name).lexically_normal().string();
+  EXPECT_EQ(path, expected);
+}
+
+const std::string kDefaultSample = "./samples/Escherichia_coli_glucose_37.txt";
+
+INSTANTIATE_TEST_SUITE_P(
+    LookUp, DataPathTest,
+    testing::Values(
+        LookUpCase{"HelpInBoth", "help1.txt", {"help1.txt"}, {"help1.txt"}, Found::kAsNamed},
+        LookUpCase{"HelpOnlyInWorkingDirectory", "help2.txt", {"help2.txt"}, {}, Found::kAsNamed},
+        LookUpCase{"HelpOnlyInDataFolder",
+                   "help2.txt",
+                   {"help1.txt"},
+                   {"help2.txt"},
+                   Found::kInDataFolder},
+        LookUpCase{"HelpNowhere", "help1.txt", {"help2.txt"}, {"help2.txt"}, Found::kAsNamed},
+        // A folder of that name in the working directory wins and gives the designed error.
+        LookUpCase{
+            "HelpNameIsAFolderHere", "help1.txt", {"help1.txt/"}, {"help1.txt"}, Found::kAsNamed},
+        LookUpCase{"SamplesFolderInBoth", "./samples", {"samples/"}, {"samples/"}, Found::kAsNamed},
+        LookUpCase{
+            "SamplesFolderOnlyInDataFolder", "./samples", {}, {"samples/"}, Found::kInDataFolder},
+        LookUpCase{"SamplesFolderNowhere", "./samples", {}, {}, Found::kAsNamed},
+        LookUpCase{"DefaultSampleHere",
+                   kDefaultSample,
+                   {kDefaultSample},
+                   {kDefaultSample},
+                   Found::kAsNamed},
+        // A samples folder here without the default file: the installed file is read.
+        LookUpCase{"DefaultSampleOnlyInDataFolder",
+                   kDefaultSample,
+                   {"samples/"},
+                   {kDefaultSample},
+                   Found::kInDataFolder},
+        // Neither has it: the name as given, so Reset reports "File not found" or
+        // "Invalid filename" for the working directory as designed.
+        LookUpCase{"DefaultSampleNowhereSamplesFolderHere",
+                   kDefaultSample,
+                   {"samples/"},
+                   {"samples/"},
+                   Found::kAsNamed},
+        LookUpCase{"DefaultSampleNowhereNoFolder", kDefaultSample, {}, {}, Found::kAsNamed}),
+    [](const testing::TestParamInfo<LookUpCase>& info) { return std::string(info.param.title); });
+
+}  // namespace
+}  // namespace kelvox

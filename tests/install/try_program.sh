@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Starts a Kelvox program in an empty working directory on an X server and
+# uses it as a user would: Help > Bacteria growth, Help > Program help and
+# File > Reset. With "works", each must show its result and no error box; with
+# "fails" (a program without its data), the first help command and Reset must
+# each show the error box. Screenshots go to <shots>-<step>.xwd.
+# Usage: try_program.sh <program> works|fails <shots>
+set -euo pipefail
+program="$1"
+expect="$2"
+shots="$3"
+
+if [[ -z "${DISPLAY:-}" ]]; then
+  exec xvfb-run -a -s "-screen 0 1600x900x24" "$0" "$@"
+fi
+
+workdir="$(mktemp -d)"
+cd "$workdir"
+"$program" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$workdir"' EXIT
+
+wait_for() {  # wait_for <tries of 0.1 s> <command...>: until the command succeeds
+  local tries="$1"
+  shift
+  for _ in $(seq "$tries"); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+main_window() { xdotool search --onlyvisible --name '^Bacteria growth$' 2>/dev/null | head -1; }
+main_window_shown() { [[ -n "$(main_window)" ]]; }
+# The help window has the main window's caption: two such windows mean it is open.
+help_shown() { (($(xdotool search --onlyvisible --name '^Bacteria growth$' 2>/dev/null | wc -l) == 2)); }
+# The error box has the program's name as its caption.
+error_box_shown() { xdotool search --onlyvisible --name '^kelvox$' >/dev/null 2>&1; }
+# One window's picture: Xvfb leaves a second top-level window black in a picture of the root.
+screenshot() { xwd -id "$2" -silent -out "$shots-$1.xwd"; }
+help_window() { xdotool search --onlyvisible --name '^Bacteria growth$' 2>/dev/null | grep -vx "$window" | head -1; }
+error_box() { xdotool search --onlyvisible --name '^kelvox$' 2>/dev/null | head -1; }
+
+wait_for 100 main_window_shown || { echo "no main window"; exit 1; }
+window="$(main_window)"
+sleep 0.5
+
+# Opens the menu bar's first menu with a click, moves <right> menus on and
+# picks the menu's item number <item>. A menu reached by the arrow keys opens
+# with its first item chosen; one opened by a click with none.
+menu_item() {
+  local downs=$(($1 > 0 ? $2 - 1 : $2))
+  xdotool mousemove --window "$window" 15 10 click 1
+  sleep 0.4
+  for _ in $(seq "$1"); do xdotool key Right; sleep 0.2; done
+  for _ in $(seq "$downs"); do xdotool key Down; done
+  xdotool key Return
+}
+
+if [[ "$expect" == fails ]]; then
+  menu_item 2 1
+  wait_for 30 error_box_shown || { echo "no error box for a missing help text"; exit 1; }
+  screenshot help-error "$(error_box)"
+  xdotool key Return
+  wait_for 30 eval '! error_box_shown' || { echo "the error box did not close"; exit 1; }
+  menu_item 0 2
+  wait_for 30 error_box_shown || { echo "no error box for a missing default sample"; exit 1; }
+  screenshot reset-error "$(error_box)"
+  echo "error boxes shown without data, as they must"
+  exit 0
+fi
+
+for item in 1 2; do
+  menu_item 2 "$item"
+  wait_for 30 help_shown || { echo "Help item $item: no help window"; exit 1; }
+  sleep 0.3
+  ! error_box_shown || { echo "Help item $item: error box"; exit 1; }
+  screenshot "help$item" "$(help_window)"
+done
+echo "both help texts shown"
+
+menu_item 0 2
+sleep 1
+screenshot reset "$window"
+! error_box_shown || { echo "Reset: error box"; exit 1; }
+echo "Reset without an error box"
