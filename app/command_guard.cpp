@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/dialogs.h"
+#include "model/invalid_data_error.h"
 
 namespace kelvox {
 
@@ -22,13 +23,28 @@ void ShowStandardErrorBox(const std::string& message) {
   if (answer == Dialogs::ErrorBoxAnswer::kAbort) dialogs.EndProgram();
 }
 
-void Guarded(const std::function<void()>& command) noexcept {
+void ShowInvalidData(const std::string& message) {
+  CurrentDialogs().ShowErrorMessage(QStringLiteral("Invalid data"),
+                                    QString::fromStdString(message + "!"));
+}
+
+void ShowCaughtError() noexcept {
   try {
-    command();
+    throw;
+  } catch (const InvalidDataError& e) {
+    ShowInvalidData(e.what());
   } catch (const std::exception& e) {
     ShowStandardErrorBox(e.what());
   } catch (...) {
     ShowStandardErrorBox("Unknown error");
+  }
+}
+
+void Guarded(const std::function<void()>& command) noexcept {
+  try {
+    command();
+  } catch (...) {
+    ShowCaughtError();
   }
 }
 

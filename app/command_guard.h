@@ -13,9 +13,17 @@ QString ErrorBoxText(const std::string& message);
 // user chooses Abort.
 void ShowStandardErrorBox(const std::string& message);
 
+// Shows the "Invalid data" box: error icon, one OK button, the message and "!".
+void ShowInvalidData(const std::string& message);
+
+// Shows the error being handled, to be called inside a catch block: an
+// InvalidDataError in the "Invalid data" box, anything else in the standard
+// error box.
+void ShowCaughtError() noexcept;
+
 // Runs one command. An exception that leaves it ends the command there and is
-// shown in the standard error box; OK goes back to the event loop with
-// everything as the command left it. Exceptions never unwind into Qt's frames.
+// shown by ShowCaughtError; OK goes back to the event loop with everything as
+// the command left it. Exceptions never unwind into Qt's frames.
 void Guarded(const std::function<void()>& command) noexcept;
 
 }  // namespace kelvox

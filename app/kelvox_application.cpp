@@ -1,7 +1,5 @@
 #include "app/kelvox_application.h"
 
-#include <exception>
-
 #include "app/command_guard.h"
 
 namespace kelvox {
@@ -11,10 +9,8 @@ KelvoxApplication::KelvoxApplication(int& argc, char** argv) : QApplication(argc
 bool KelvoxApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
-  } catch (const std::exception& e) {
-    ShowStandardErrorBox(e.what());
   } catch (...) {
-    ShowStandardErrorBox("Unknown error");
+    ShowCaughtError();
   }
   return false;
 }

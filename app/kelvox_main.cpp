@@ -11,9 +11,9 @@
 #include "app/field_text.h"
 #include "app/series_arrays.h"
 #include "help/about_notice.h"
+#include "model/invalid_data_error.h"
 #include "params/interval_setting.h"
 #include "params/number_text.h"
-#include "params/read_parameters.h"
 
 namespace kelvox {
 
@@ -142,10 +142,7 @@ void TfKelvox::mSettingsTimeCustomClick() {
   if (text.isEmpty()) return;
   int32_t interval = iInterval;
   const std::string error = IntervalFromSecondsText(text.toStdString(), interval);
-  if (!error.empty()) {
-    ShowInvalidData(error);
-    return;
-  }
+  if (!error.empty()) throw InvalidDataError(error);
   iInterval = interval;
 }
 

@@ -18,7 +18,6 @@
 #include "app/series_arrays.h"
 #include "model/growth_parameters.h"
 #include "model/planned_run.h"
-#include "model/run_planning.h"
 #include "params/number_text.h"
 #include "params/read_parameters.h"
 
@@ -62,19 +61,10 @@ void TfKelvox::SetRunParameters(const GrowthParameters& parameters) {
 // that a tick only shows what is already computed.
 void TfKelvox::StartRun() {
   GrowthParameters parameters;
-  std::string errorText;
-  ReadParameters(sBacteriaName, sNutrientName, parameters, errorText);
+  ReadGrowthParameters(sBacteriaName, sNutrientName, parameters);
   SetRunParameters(parameters);
-  if (!errorText.empty()) return;
   ShowGrowthHint(parameters);
-  try {
-    PlanRunLength(parameters, SeriesMode::kRun, iSteps, iHours, rBacteriaMax);
-  } catch (const PlanningLimitError& error) {
-    // Parameters whose culture never comes to its end are bad data, not a
-    // fault of the program.
-    ShowInvalidData(error.what());
-    return;
-  }
+  PlanRunLength(parameters, SeriesMode::kRun, iSteps, iHours, rBacteriaMax);
   FillRunSeries(parameters, SeriesMode::kRun, iSteps, iHours, aTime, aBacteria, aNutrient);
   iStep = 0;
   iImagesShown = 0;

@@ -5,9 +5,10 @@
 #include <cstdlib>
 #include <vector>
 
+#include "model/float_rule.h"
 #include "model/growth_parameters.h"
+#include "model/model_step.h"
 #include "model/run_planning.h"
-#include "model/step_kernel.h"
 
 namespace kelvox {
 namespace {
@@ -26,7 +27,7 @@ int64_t BarePlanningLoop() {
   benchmark::DoNotOptimize(N);
   do {
     t += kPlanningStep;
-    UncheckedModelStep(N, S, p.r, p.a, p.gamma, p.m, kPlanningStep);
+    ModelStepWith<PlainArithmetic>(N, S, p.r, p.a, p.gamma, p.m, kPlanningStep);
     if (maxBiomass < N) maxBiomass = N;
     ++steps;
   } while (!(N < 1e-5));

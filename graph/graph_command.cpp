@@ -7,7 +7,6 @@
 #include "graph/kelvox_graph.h"
 #include "model/growth_parameters.h"
 #include "model/planned_run.h"
-#include "model/run_planning.h"
 #include "params/read_parameters.h"
 
 namespace kelvox {
@@ -19,9 +18,7 @@ void TfKelvox::btGraphClick() {
   std::string bacteriaName;
   std::string nutrientName;
   GrowthParameters parameters;
-  std::string errorText;
-  ReadParameters(bacteriaName, nutrientName, parameters, errorText);
-  if (!errorText.empty()) return;
+  ReadGrowthParameters(bacteriaName, nutrientName, parameters);
   ShowGrowthHint(parameters);
 
   TfKelvoxG& graph = *fKelvoxG;
@@ -30,7 +27,9 @@ void TfKelvox::btGraphClick() {
 
   const PlotFrame frame = graph.GraphFrame();
   GraphPlan& plan = graph.plan;
-  try {
+  {
+    // A culture that cannot be planned leaves the cleared plot, and the window
+    // is not shown.
     Canvas canvas = graph.GraphCanvas();
     ClearGraph(canvas, graph.iGraphWidth, graph.iGraphHeight);
     DrawAxes(canvas, frame, QStringLiteral("Time [h]"), QStringLiteral("Bacteria (*)"),
@@ -39,11 +38,6 @@ void TfKelvox::btGraphClick() {
     FillRunSeries(parameters, SeriesMode::kGraph, plan.iSteps, plan.iHours, plan.aTime,
                   plan.aBacteria, plan.aNutrient);
     DrawCurves(canvas, plan, frame, MaximumLabelWanted(ui.edMaintenance->text().toStdString()));
-  } catch (const PlanningLimitError& error) {
-    // The culture cannot be planned with these parameters: bad data, not a
-    // fault of the program. The cleared plot stays, the window is not shown.
-    ShowInvalidData(error.what());
-    return;
   }
 
   graph.show();

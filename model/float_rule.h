@@ -112,6 +112,28 @@ bool CheckedGreater(double x, double y);
 bool CheckedGreaterOrEqual(double x, double y);
 bool CheckedEqual(double x, double y);
 
+// The two sets of arithmetic the model is written over. Checked raises the error
+// of each operation as it happens; Plain leaves the flags to be read once after
+// many operations, then a checked repetition finds the one that failed. Both
+// give the same bits.
+struct CheckedArithmetic {
+  static constexpr bool kChecked = true;
+  static double Add(double x, double y) { return fp::Add(x, y); }
+  static double Subtract(double x, double y) { return fp::Subtract(x, y); }
+  static double Multiply(double x, double y) { return fp::Multiply(x, y); }
+  static double Divide(double x, double y) { return fp::Divide(x, y); }
+  static bool Less(double x, double y) { return CheckedLess(x, y); }
+};
+
+struct PlainArithmetic {
+  static constexpr bool kChecked = false;
+  static double Add(double x, double y) { return x + y; }
+  static double Subtract(double x, double y) { return x - y; }
+  static double Multiply(double x, double y) { return x * y; }
+  static double Divide(double x, double y) { return x / y; }
+  static bool Less(double x, double y) { return x < y; }
+};
+
 // Rounds to the nearest whole number, a half going to the even neighbour.
 // Not-a-number, an infinity or a value beyond the 64-bit range is an invalid
 // operation.

@@ -5,12 +5,11 @@
 #include "model/float_rule.h"
 #include "model/model_step.h"
 #include "model/planned_run.h"
-#include "model/step_kernel.h"
 
 namespace kelvox {
 
 PlanningLimitError::PlanningLimitError()
-    : std::runtime_error("The culture does not come to its end within 10000 hours") {}
+    : InvalidDataError("The culture does not come to its end within 10000 hours") {}
 
 namespace {
 
@@ -31,57 +30,78 @@ struct Culture {
 
 enum class BlockEnd { kBlockDone, kCultureEnded, kBeyondLimit };
 
-// Simulates up to kBlockSteps planning steps without checks. The time is
-// accumulated by addition, as its rounding decides the hour count.
-template <bool PlainMonod>
-BlockEnd SimulateBlock(Culture& culture, const GrowthParameters& p, int& stepsDone) {
-  double N = culture.N;
-  double S = culture.S;
-  double t = culture.t;
-  double maxBiomass = culture.maxBiomass;
+// The biomass the nutrient allows without maintenance: N0 + gamma * S0.
+template <typename Arithmetic>
+double FinalBiomass(const GrowthParameters& p) {
+  return Arithmetic::Add(Arithmetic::Multiply(p.gamma, p.S0), p.N0);
+}
+
+// The end of a culture: without maintenance its biomass has come within the
+// threshold of the final biomass (one-sided: a biomass above it also ends the
+// run), with maintenance it has died down below the threshold.
+template <typename Arithmetic, bool PlainMonod>
+bool CultureEnded(const GrowthParameters& p, double N) {
+  if constexpr (PlainMonod) {
+    return Arithmetic::Less(Arithmetic::Subtract(FinalBiomass<Arithmetic>(p), N), kEndThreshold);
+  } else {
+    return Arithmetic::Less(N, kEndThreshold);
+  }
+}
+
+// Simulates up to `maxSteps` planning steps from `culture`, which it advances.
+// The time is accumulated by addition, as its rounding decides the hour count.
+// With checked arithmetic `maxBiomass` follows step by step, so that an error
+// leaves the value reached; else it is left to the caller.
+template <typename Arithmetic, bool PlainMonod>
+BlockEnd SimulateSteps(Culture& culture, const GrowthParameters& p, int maxSteps, int& stepsDone,
+                       double& maxBiomass) {
+  Culture c = culture;
   BlockEnd end = BlockEnd::kBlockDone;
   int done = 0;
-  while (done < kBlockSteps) {
-    t += kPlanningStep;
-    UncheckedModelStep(N, S, p.r, p.a, p.gamma, p.m, kPlanningStep);
-    if (maxBiomass < N) maxBiomass = N;
+  while (done < maxSteps) {
+    c.t = Arithmetic::Add(c.t, kPlanningStep);
+    ModelStepWith<Arithmetic>(c.N, c.S, p.r, p.a, p.gamma, p.m, kPlanningStep);
+    if (Arithmetic::Less(c.maxBiomass, c.N)) c.maxBiomass = c.N;
+    if constexpr (Arithmetic::kChecked) maxBiomass = c.maxBiomass;
     ++done;
-    // One-sided: a biomass above the final biomass also ends the run.
-    const bool ended =
-        PlainMonod ? ((p.gamma * p.S0) + p.N0) - N < kEndThreshold : N < kEndThreshold;
-    if (ended) {
+    if (CultureEnded<Arithmetic, PlainMonod>(p, c.N)) {
       end = BlockEnd::kCultureEnded;
       break;
     }
-    if (t > kPlanningLimitHours) {
+    if (c.t > kPlanningLimitHours) {
       end = BlockEnd::kBeyondLimit;
       break;
     }
   }
-  fp::Pin(N, S, t, maxBiomass);
-  culture = {N, S, t, maxBiomass};
+  fp::Pin(c.N, c.S, c.t, c.maxBiomass);
+  culture = c;
   stepsDone = done;
   return end;
 }
 
-// The same steps with every operation checked, to find the one that raised a
-// flag. maxBiomass follows step by step, so an error leaves the value reached.
-BlockEnd ReplayBlock(Culture& culture, const GrowthParameters& p, bool plainMonod, int steps,
-                     double& maxBiomass) {
-  for (int i = 0; i < steps; ++i) {
-    culture.t = fp::Add(culture.t, kPlanningStep);
-    ModelStep(culture.N, culture.S, p.r, p.a, p.gamma, p.m, kPlanningStep);
-    if (CheckedLess(culture.maxBiomass, culture.N)) culture.maxBiomass = culture.N;
+// Plans block by block without checks; a block that raised a flag is simulated
+// again from its start with every operation checked, to find the one that did.
+template <bool PlainMonod>
+double SimulateToTheEnd(const GrowthParameters& p, double& maxBiomass) {
+  Culture culture{p.N0, p.S0, 0.0, p.N0};
+  maxBiomass = p.N0;
+  BlockEnd end = BlockEnd::kBlockDone;
+  while (end == BlockEnd::kBlockDone) {
+    const Culture blockStart = culture;
+    int stepsDone = 0;
+    fp::ClearFlags();
+    end =
+        SimulateSteps<PlainArithmetic, PlainMonod>(culture, p, kBlockSteps, stepsDone, maxBiomass);
+    if (fp::PendingFault() != FloatFault::kNone) {
+      culture = blockStart;
+      int replayed = 0;
+      end =
+          SimulateSteps<CheckedArithmetic, PlainMonod>(culture, p, stepsDone, replayed, maxBiomass);
+    }
     maxBiomass = culture.maxBiomass;
-    const bool ended =
-        plainMonod
-            ? CheckedLess(fp::Subtract(fp::Add(fp::Multiply(p.gamma, p.S0), p.N0), culture.N),
-                          kEndThreshold)
-            : CheckedLess(culture.N, kEndThreshold);
-    if (ended) return BlockEnd::kCultureEnded;
-    if (culture.t > kPlanningLimitHours) return BlockEnd::kBeyondLimit;
   }
-  return BlockEnd::kBlockDone;
+  if (end == BlockEnd::kBeyondLimit) throw PlanningLimitError();
+  return culture.t;
 }
 
 }  // namespace
@@ -89,29 +109,14 @@ BlockEnd ReplayBlock(Culture& culture, const GrowthParameters& p, bool plainMono
 void PlanRunLength(const GrowthParameters& p, SeriesMode mode, int32_t& steps, int32_t& hours,
                    double& maxBiomass) {
   const bool plainMonod = (p.m == 0.0);  // a negative zero counts as 0
-  Culture culture{p.N0, p.S0, 0.0, p.N0};
-  maxBiomass = p.N0;
-
-  BlockEnd end = BlockEnd::kBlockDone;
-  while (end == BlockEnd::kBlockDone) {
-    const Culture blockStart = culture;
-    int stepsDone = 0;
-    fp::ClearFlags();
-    end = plainMonod ? SimulateBlock<true>(culture, p, stepsDone)
-                     : SimulateBlock<false>(culture, p, stepsDone);
-    if (fp::PendingFault() != FloatFault::kNone) {
-      culture = blockStart;
-      end = ReplayBlock(culture, p, plainMonod, stepsDone, maxBiomass);
-    }
-    maxBiomass = culture.maxBiomass;
-  }
-  if (end == BlockEnd::kBeyondLimit) throw PlanningLimitError();
+  const double endTime =
+      plainMonod ? SimulateToTheEnd<true>(p, maxBiomass) : SimulateToTheEnd<false>(p, maxBiomass);
 
   // The whole hours of the run plus a margin of 2 hours, 3 more without
   // maintenance, where the curve only approaches its end value.
-  int32_t plannedHours = static_cast<int32_t>(std::trunc(culture.t + 1.0)) + 2;
+  int32_t plannedHours = static_cast<int32_t>(std::trunc(endTime + 1.0)) + 2;
   if (plainMonod) {
-    maxBiomass = fp::Add(fp::Multiply(p.gamma, p.S0), p.N0);
+    maxBiomass = FinalBiomass<CheckedArithmetic>(p);
     plannedHours += 3;
   }
   if (mode == SeriesMode::kGraph) maxBiomass = fp::Divide(maxBiomass, fp::Multiply(p.a, p.gamma));
@@ -121,15 +126,15 @@ void PlanRunLength(const GrowthParameters& p, SeriesMode mode, int32_t& steps, i
 
 namespace {
 
-void StartSeries(double N0, double S0, int32_t steps, std::vector<double>& aTime,
-                 std::vector<double>& aBacteria, std::vector<double>& aNutrient) {
-  for (auto* series : {&aTime, &aBacteria, &aNutrient}) {
+void StartSeries(double N0, double S0, int32_t steps, std::vector<double>& time,
+                 std::vector<double>& bacteria, std::vector<double>& nutrient) {
+  for (auto* series : {&time, &bacteria, &nutrient}) {
     series->clear();
     series->reserve(static_cast<size_t>(steps) + 1);
   }
-  aTime.push_back(0.0);
-  aBacteria.push_back(N0);
-  aNutrient.push_back(S0);
+  time.push_back(0.0);
+  bacteria.push_back(N0);
+  nutrient.push_back(S0);
 }
 
 // The time of step i is computed anew from i, not accumulated, so that the
@@ -138,29 +143,40 @@ double SeriesTime(int32_t i, int32_t steps, int32_t hours) {
   return static_cast<double>(static_cast<int64_t>(i) * hours) / static_cast<double>(steps);
 }
 
-template <typename Step>
-void SimulateSeries(const GrowthParameters& p, int32_t steps, int32_t hours, Step step,
-                    std::vector<double>& aTime, std::vector<double>& aBacteria,
-                    std::vector<double>& aNutrient) {
-  StartSeries(p.N0, p.S0, steps, aTime, aBacteria, aNutrient);
+template <typename Arithmetic>
+void SimulateSeries(const GrowthParameters& p, int32_t steps, int32_t hours,
+                    std::vector<double>& time, std::vector<double>& bacteria,
+                    std::vector<double>& nutrient) {
+  StartSeries(p.N0, p.S0, steps, time, bacteria, nutrient);
   const double seriesStep = static_cast<double>(hours) / static_cast<double>(steps);
   double N = p.N0;
   double S = p.S0;
   for (int32_t i = 1; i <= steps; ++i) {
-    step(N, S, p.r, p.a, p.gamma, p.m, seriesStep);
-    aTime.push_back(SeriesTime(i, steps, hours));
-    aBacteria.push_back(N);
-    aNutrient.push_back(S);
+    ModelStepWith<Arithmetic>(N, S, p.r, p.a, p.gamma, p.m, seriesStep);
+    time.push_back(SeriesTime(i, steps, hours));
+    bacteria.push_back(N);
+    nutrient.push_back(S);
   }
 }
 
-template <typename DivideOp>
-void ScaleSeries(double biomassScale, double a, DivideOp divide, std::vector<double>& aBacteria,
-                 std::vector<double>& aNutrient) {
-  for (size_t i = 0; i < aBacteria.size(); ++i) {
-    aBacteria[i] = divide(aBacteria[i], biomassScale);
-    aNutrient[i] = divide(aNutrient[i], a);
+// Graph mode: biomass divided by a * gamma, nutrient by a, element by element.
+template <typename Arithmetic>
+void ScaleSeries(const GrowthParameters& p, std::vector<double>& bacteria,
+                 std::vector<double>& nutrient) {
+  double biomassScale = Arithmetic::Multiply(p.a, p.gamma);
+  fp::Pin(biomassScale);
+  for (size_t i = 0; i < bacteria.size(); ++i) {
+    bacteria[i] = Arithmetic::Divide(bacteria[i], biomassScale);
+    nutrient[i] = Arithmetic::Divide(nutrient[i], p.a);
   }
+}
+
+template <typename Arithmetic>
+void SimulateAndScaleSeries(const GrowthParameters& p, SeriesMode mode, int32_t steps,
+                            int32_t hours, std::vector<double>& time, std::vector<double>& bacteria,
+                            std::vector<double>& nutrient) {
+  SimulateSeries<Arithmetic>(p, steps, hours, time, bacteria, nutrient);
+  if (mode == SeriesMode::kGraph) ScaleSeries<Arithmetic>(p, bacteria, nutrient);
 }
 
 }  // namespace
@@ -168,24 +184,14 @@ void ScaleSeries(double biomassScale, double a, DivideOp divide, std::vector<dou
 void FillRunSeries(const GrowthParameters& p, SeriesMode mode, int32_t steps, int32_t hours,
                    std::vector<double>& time, std::vector<double>& bacteria,
                    std::vector<double>& nutrient) {
-  const auto plainDivide = [](double x, double y) { return x / y; };
-  const bool graphMode = (mode == SeriesMode::kGraph);
-
   // The whole series is computed without checks; only when a flag is up is it
   // computed again with every operation checked, which stops at the failing one
   // with the elements stored so far.
   fp::ClearFlags();
-  SimulateSeries(p, steps, hours, UncheckedModelStep, time, bacteria, nutrient);
-  if (graphMode) {
-    double scale = p.a * p.gamma;
-    fp::Pin(scale);
-    ScaleSeries(scale, p.a, plainDivide, bacteria, nutrient);
-  }
+  SimulateAndScaleSeries<PlainArithmetic>(p, mode, steps, hours, time, bacteria, nutrient);
   if (!bacteria.empty()) fp::Pin(bacteria.back(), nutrient.back());
   if (fp::PendingFault() == FloatFault::kNone) return;
-
-  SimulateSeries(p, steps, hours, ModelStep, time, bacteria, nutrient);
-  if (graphMode) ScaleSeries(fp::Multiply(p.a, p.gamma), p.a, fp::Divide, bacteria, nutrient);
+  SimulateAndScaleSeries<CheckedArithmetic>(p, mode, steps, hours, time, bacteria, nutrient);
 }
 
 PlannedRun PlanGrowthRun(const GrowthParameters& parameters, SeriesMode mode) {

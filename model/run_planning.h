@@ -1,13 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <vector>
+
+#include "model/invalid_data_error.h"
 
 namespace kelvox {
 
 // A culture that has not come to its end within the planning limit.
-class PlanningLimitError : public std::runtime_error {
+class PlanningLimitError : public InvalidDataError {
  public:
   PlanningLimitError();
 };

@@ -1,27 +1,24 @@
 #include "params/read_parameters.h"
 
-#include "app/dialogs.h"
+#include "app/command_guard.h"
 #include "app/kelvox_main.h"
+#include "model/invalid_data_error.h"
 #include "params/parameter_checks.h"
 
 namespace kelvox {
 
-void ShowInvalidData(const std::string& message) {
-  CurrentDialogs().ShowErrorMessage(QStringLiteral("Invalid data"),
-                                    QString::fromStdString(message + "!"));
-}
-
-void ReadParameters(std::string& sBacteriaName, std::string& sNutrientName,
-                    GrowthParameters& parameters, std::string& errorText) {
+void ReadGrowthParameters(std::string& bacteriaName, std::string& nutrientName,
+                          GrowthParameters& parameters) {
   const Ui::TfKelvox& ui = fKelvox->ui;
   const ParameterTexts texts{
       ui.edBacteriaName->text().toStdString(), ui.edNutrientName->text().toStdString(),
       ui.edBacteria->text().toStdString(),     ui.edNutrient->text().toStdString(),
       ui.edGrowthRate->text().toStdString(),   ui.edHalfSaturation->text().toStdString(),
       ui.edYieldCoeff->text().toStdString(),   ui.edMaintenance->text().toStdString()};
-  ParseParameters(texts, ui.mSettingsMaintenance0->isChecked(), sBacteriaName, sNutrientName,
+  std::string errorText;
+  ParseParameters(texts, ui.mSettingsMaintenance0->isChecked(), bacteriaName, nutrientName,
                   parameters, errorText);
-  if (!errorText.empty()) ShowInvalidData(errorText);
+  if (!errorText.empty()) throw InvalidDataError(errorText);
 }
 
 void ReadParameters(std::string& sBacteriaName, std::string& sNutrientName, double& N0, double& S0,
@@ -36,8 +33,14 @@ void ReadParameters(std::string& sBacteriaName, std::string& sNutrientName, doub
     m = parameters.m;
   };
   // What was read stays, also when a field stops the reading.
+  errorText.clear();
   try {
-    ReadParameters(sBacteriaName, sNutrientName, parameters, errorText);
+    ReadGrowthParameters(sBacteriaName, sNutrientName, parameters);
+  } catch (const InvalidDataError& error) {
+    writeBack();
+    errorText = error.what();
+    ShowInvalidData(errorText);
+    return;
   } catch (...) {
     writeBack();
     throw;
