@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <iomanip>
 #include <limits>
+#include <ostream>
+#include <random>
 #include <string>
 
 #include "model/float_rule.h"
@@ -19,6 +24,11 @@ struct StepCase {
   double N, S, m, dt;
   double expectedN, expectedS;
 };
+
+// Rows show as their case, in test names and failures.
+void PrintTo(const StepCase& c, std::ostream* os) {
+  *os << c.name << " (N " << c.N << ", S " << c.S << ", m " << c.m << ", dt " << c.dt << ")";
+}
 
 class ModelStepValues : public testing::TestWithParam<StepCase> {};
 
@@ -58,6 +68,8 @@ struct FaultCase {
   const char* message;
 };
 
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name << " (" << c.message << ")"; }
+
 class ModelStepFaults : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(ModelStepFaults, RaisesBeforeWritingTheState) {
@@ -94,6 +106,81 @@ INSTANTIATE_TEST_SUITE_P(
                               "Floating point division by zero"}),
     [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
+// A random state of a culture: magnitudes spread over many decades, some of
+// them far enough out to overflow, and now and then an exact zero.
+struct RandomState {
+  double N, S, r, a, gamma, m, dt;
+};
+
+class RandomStates {
+ public:
+  RandomState Next() {
+    return {Magnitude(true),  Magnitude(true), Magnitude(false), Magnitude(false),
+            Magnitude(false), Magnitude(true), Magnitude(false)};
+  }
+
+ private:
+  double Magnitude(bool zeroAllowed) {
+    if (zeroAllowed && std::uniform_int_distribution<int>(0, 15)(random_) == 0) return 0.0;
+    const double decade = std::uniform_real_distribution<double>(-160.0, 160.0)(random_);
+    return std::pow(10.0, decade);
+  }
+
+  std::mt19937_64 random_{20261222};
+};
+
+uint64_t Bits(double x) { return std::bit_cast<uint64_t>(x); }
+
+// The unchecked step of the planning and series loops and ModelStep are the
+// same arithmetic: equal bits where ModelStep passes, a raised flag exactly
+// where it fails.
+TEST(ModelStepWith, CheckedAndPlainArithmeticGiveTheSameBits) {
+  RandomStates states;
+  int compared = 0;
+  int failed = 0;
+  for (int i = 0; i < 200000; ++i) {
+    const RandomState c = states.Next();
+    double plainN = c.N, plainS = c.S;
+    fp::ClearFlags();
+    ModelStepWith<PlainArithmetic>(plainN, plainS, c.r, c.a, c.gamma, c.m, c.dt);
+    fp::Pin(plainN, plainS);
+    const bool flagged = fp::PendingFault() != FloatFault::kNone;
+
+    double checkedN = c.N, checkedS = c.S;
+    try {
+      ModelStep(checkedN, checkedS, c.r, c.a, c.gamma, c.m, c.dt);
+    } catch (const FloatingPointError&) {
+      ASSERT_TRUE(flagged) << "state " << i;
+      ++failed;
+      continue;
+    }
+    ASSERT_FALSE(flagged) << "state " << i;
+    ASSERT_EQ(Bits(plainN), Bits(checkedN)) << "state " << i;
+    ASSERT_EQ(Bits(plainS), Bits(checkedS)) << "state " << i;
+    ++compared;
+  }
+  // Both outcomes are well represented.
+  EXPECT_GT(compared, 100000);
+  EXPECT_GT(failed, 10000);
+}
+
+// The random states tell apart arithmetic grouped otherwise: computing the rate
+// as r * (S / (a + S)) changes the bits of many of them.
+TEST(ModelStepWith, RandomStatesShowAnotherGrouping) {
+  RandomStates states;
+  int differing = 0;
+  for (int i = 0; i < 10000; ++i) {
+    const RandomState c = states.Next();
+    double N = c.N, S = c.S;
+    ModelStepWith<PlainArithmetic>(N, S, c.r, c.a, c.gamma, c.m, c.dt);
+    const double mu = c.r * (c.S / (c.a + c.S));
+    double regroupedN = c.N + ((mu * c.N) - (c.m * c.N)) * c.dt;
+    if (regroupedN < 0.0) regroupedN = 0.0;
+    differing += Bits(N) != Bits(regroupedN) && !std::isnan(N) && !std::isnan(regroupedN);
+  }
+  EXPECT_GT(differing, 100);
+}
+
 TEST(CheckedComparison, NotANumberIsAnInvalidOperation) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   EXPECT_THROW(CheckedGreater(nan, 0.0), FloatingPointError);
@@ -108,6 +195,10 @@ struct RoundingCase {
   double x;
   int64_t expected;
 };
+
+void PrintTo(const RoundingCase& c, std::ostream* os) {
+  *os << std::setprecision(17) << c.x << " -> " << c.expected;
+}
 
 class HalfEvenRounding : public testing::TestWithParam<RoundingCase> {};
 

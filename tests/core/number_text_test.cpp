@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,9 @@ struct GeneralCase {
   const char* text;  // with DS "."
 };
 
+// Rows show as their case, in test names and failures.
+void PrintTo(const GeneralCase& c, std::ostream* os) { *os << c.name << " (\"" << c.text << "\")"; }
+
 class GeneralNumberTextRows : public testing::TestWithParam<GeneralCase> {};
 
 TEST_P(GeneralNumberTextRows, WithEachDecimalSeparator) {
@@ -101,6 +105,8 @@ struct SingleCase {
   const char* text;
 };
 
+void PrintTo(const SingleCase& c, std::ostream* os) { *os << c.name << " (\"" << c.text << "\")"; }
+
 class GeneralNumberTextSingleRows : public testing::TestWithParam<SingleCase> {};
 
 TEST_P(GeneralNumberTextSingleRows, UsesTenDigits) {
@@ -125,6 +131,10 @@ struct FixedCase {
   int decimals;
   const char* text;  // with DS "."
 };
+
+void PrintTo(const FixedCase& c, std::ostream* os) {
+  *os << c.name << " (" << c.decimals << " decimals, \"" << c.text << "\")";
+}
 
 class FixedPointTextRows : public testing::TestWithParam<FixedCase> {};
 
@@ -183,6 +193,11 @@ struct ReadingCase {
   NumberSeparators separators;
   double value;
 };
+
+void PrintTo(const ReadingCase& c, std::ostream* os) {
+  *os << c.name << " (\"" << c.text << "\" with \"" << c.separators.decimal << "\" and \""
+      << c.separators.thousands << "\")";
+}
 
 class LocaleNumberReadingRows : public testing::TestWithParam<ReadingCase> {};
 
@@ -291,6 +306,8 @@ struct PlainCase {
   int errorPos;
 };
 
+void PrintTo(const PlainCase& c, std::ostream* os) { *os << c.name << " (\"" << c.text << "\")"; }
+
 class PlainNumberReadingRows : public testing::TestWithParam<PlainCase> {};
 
 TEST_P(PlainNumberReadingRows, ValueAndErrorPosition) {
@@ -368,6 +385,10 @@ struct ReductionCase {
   std::string fallback;
   std::string separator;
 };
+
+void PrintTo(const ReductionCase& c, std::ostream* os) {
+  *os << c.name << " (\"" << c.setting << "\" -> \"" << c.separator << "\")";
+}
 
 class ReduceSeparatorSettingRows : public testing::TestWithParam<ReductionCase> {};
 

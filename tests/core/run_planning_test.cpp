@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,11 @@ struct PlanCase {
   int32_t hours, steps;
   double maxBiomass;
 };
+
+// Rows show as their case, in test names and failures.
+void PrintTo(const PlanCase& c, std::ostream* os) {
+  *os << c.name << " (m " << c.m << (c.runMode ? ", run mode)" : ", graph mode)");
+}
 
 class DefaultRuns : public testing::TestWithParam<PlanCase> {};
 
@@ -155,6 +161,8 @@ struct PlanFault {
   bool runMode;
   const char* message;
 };
+
+void PrintTo(const PlanFault& c, std::ostream* os) { *os << c.name << " (" << c.message << ")"; }
 
 class PlanFaults : public testing::TestWithParam<PlanFault> {};
 

@@ -80,6 +80,9 @@ struct LineCase {
   double halfSaturation;
 };
 
+// Rows show as their case, in test names and failures.
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name << " (\"" << c.line << "\")"; }
+
 class SampleFileLines : public testing::TestWithParam<LineCase> {};
 
 TEST_P(SampleFileLines, GiveTheirValue) {
@@ -147,6 +150,8 @@ struct LineEndCase {
   const char* name;
   const char* lineEnd;
 };
+
+void PrintTo(const LineEndCase& c, std::ostream* os) { *os << c.name; }
 
 class SampleFileLineEnds : public testing::TestWithParam<LineEndCase> {};
 

@@ -645,6 +645,20 @@ class GraphTest : public QObject {
     }
     QCOMPARE(withGraph, withoutGraph);
   }
+
+  // Graph reads the fields into values of its own: a maintenance typed after
+  // Start and plotted before the first frame does not reach the running
+  // culture, whose last frame still shows no bacteria.
+  void graphBeforeTheFirstFrameLeavesTheRunsMaintenance() {
+    Main().ui.btStart->click();
+    Main().ui.mSettingsMaintenance0->setChecked(true);
+    PressGraphWithMaintenance(QStringLiteral("0"));
+    QVERIFY(Graph().isVisible());
+    QVERIFY(Graph().ui.stMonod->text().startsWith(QStringLiteral("Monod model:")));
+    for (int ticks = 0; Main().ui.btStart->isEnabled() && ticks < 100; ++ticks) NextFrame();
+    QCOMPARE(Main().ui.edSimTime->text(), QStringLiteral("43 h"));
+    QCOMPARE(Main().ui.edSimBacteria->text(), QStringLiteral("0,00000000 g/l"));
+  }
 };
 
 QTEST_MAIN(GraphTest)

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -17,11 +18,15 @@
 #include "graph/kelvox_graph.h"
 #include "gui_test_support.h"
 #include "help/kelvox_help.h"
+#include "model/invalid_data_error.h"
+#include "model/run_planning.h"
+#include "params/number_text.h"
 #include "params/read_parameters.h"
 
 using namespace kelvox;
 
 Q_DECLARE_METATYPE(FieldColour)
+Q_DECLARE_METATYPE(std::function<void()>)
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -511,6 +516,47 @@ class MainWindowTest : public QObject {
     QCOMPARE(Dialogs().shown[0].text, firstLine +
                                           "\n\nPress OK to ignore and risk data corruption.\n"
                                           "Press Abort to kill the program.");
+    QCOMPARE(Dialogs().endProgramRequests, 0);
+  }
+
+  // The guard shows bad data in the "Invalid data" box, with "!" added, and
+  // every other error in the standard error box.
+  void guardShowsEachErrorInItsBox_data() {
+    QTest::addColumn<std::function<void()>>("command");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("failed check") << std::function<void()>([] {
+      throw InvalidDataError("Bad value");
+    }) << "message"
+                                  << "Invalid data"
+                                  << "Bad value!";
+    QTest::newRow("planning limit")
+        << std::function<void()>([] { throw PlanningLimitError(); }) << "message"
+        << "Invalid data"
+        << "The culture does not come to its end within 10000 hours!";
+    QTest::newRow("conversion error")
+        << std::function<void()>([] { throw ConversionError("x"); }) << "error box"
+        << QCoreApplication::applicationName()
+        << "\"x\" is an invalid float.\n\nPress OK to ignore and risk data corruption.\n"
+           "Press Abort to kill the program.";
+    QTest::newRow("no standard exception")
+        << std::function<void()>([] { throw 1; }) << "error box"
+        << QCoreApplication::applicationName()
+        << "Unknown error.\n\nPress OK to ignore and risk data corruption.\n"
+           "Press Abort to kill the program.";
+  }
+
+  void guardShowsEachErrorInItsBox() {
+    QFETCH(std::function<void()>, command);
+    QFETCH(QString, kind);
+    QFETCH(QString, caption);
+    QFETCH(QString, text);
+    Guarded(command);
+    QCOMPARE(Dialogs().shown.size(), size_t{1});
+    QCOMPARE(Dialogs().shown[0].kind, kind);
+    QCOMPARE(Dialogs().shown[0].caption, caption);
+    QCOMPARE(Dialogs().shown[0].text, text);
     QCOMPARE(Dialogs().endProgramRequests, 0);
   }
 
