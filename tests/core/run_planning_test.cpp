@@ -10,6 +10,7 @@
 
 #include "model/float_rule.h"
 #include "model/model_step.h"
+#include "model/planned_run.h"
 
 namespace kelvox {
 namespace {
@@ -229,6 +230,29 @@ TEST(FillSeries, GraphScaleFaultLeavesThePartlyScaledSeries) {
       FloatingPointError);
   ASSERT_EQ(s.bacteria.size(), 181u);
   EXPECT_EQ(s.bacteria[0], kN0);  // the first division failed: nothing scaled
+}
+
+// The value form plans and fills as the two designed routines do, to the bit;
+// the default extended run's figures are those of the table above.
+TEST(PlanGrowthRun, GivesWhatPlanRunAndFillSeriesGive) {
+  for (const double m : {0.25, 0.0}) {
+    for (const SeriesMode mode : {SeriesMode::kRun, SeriesMode::kGraph}) {
+      const bool runMode = (mode == SeriesMode::kRun);
+      const PlannedRun run = PlanGrowthRun({kN0, kS0, kR, kA, kGamma, m}, mode);
+      const Plan plan = PlanDefault(m, runMode);
+      const Series series = FillDefault(m, runMode, plan);
+      EXPECT_EQ(run.hours, plan.hours);
+      EXPECT_EQ(run.steps, plan.steps);
+      EXPECT_EQ(run.maxBiomass, plan.maxBiomass);
+      EXPECT_EQ(run.time, series.time);
+      EXPECT_EQ(run.bacteria, series.bacteria);
+      EXPECT_EQ(run.nutrient, series.nutrient);
+    }
+  }
+  const PlannedRun run = PlanGrowthRun({kN0, kS0, kR, kA, kGamma, 0.25}, SeriesMode::kRun);
+  EXPECT_EQ(run.hours, 43);
+  EXPECT_EQ(run.maxBiomass, 0.11577466039193525);
+  EXPECT_EQ(run.bacteria.size(), size_t{2581});
 }
 
 }  // namespace
