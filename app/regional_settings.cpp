@@ -1,32 +1,36 @@
 #include "app/regional_settings.h"
 
+#include <langinfo.h>
+#include <locale.h>
+
 #include <QCoreApplication>
 #include <QEvent>
-#include <QLocale>
+#include <string>
 
 #include "params/separators.h"
 
 namespace kelvox {
 
 namespace {
-// Qt reads the Unix locale variables once per process; a change must be read
-// from the environment again, in the order of precedence that Qt uses.
-QLocale RegionalLocale() {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-  for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
-    const QString name = qEnvironmentVariable(variable);
-    if (!name.isEmpty()) return QLocale(name.section(QLatin1Char('.'), 0, 0));
-  }
-#endif
-  return QLocale::system();
+
+// The separators the C library gives for LC_NUMERIC, so that numbers are typed
+// as in the system's other programs. Qt's own locale data can disagree (en_ZA,
+// fr_CH). The environment is read anew each time (LC_ALL, LC_NUMERIC, LANG);
+// a locale the system does not have gives the C library's default, as it does
+// for every other program. The text is taken as UTF-8: a separator in another
+// encoding that is no ASCII cannot be read and falls back.
+NumberSeparators CLibrarySeparators() {
+  locale_t numeric = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
+  if (numeric == static_cast<locale_t>(nullptr)) return SeparatorsFromSettings(".", "");
+  const std::string decimal = nl_langinfo_l(RADIXCHAR, numeric);
+  const std::string thousands = nl_langinfo_l(THOUSEP, numeric);
+  freelocale(numeric);
+  return SeparatorsFromSettings(decimal, thousands);
 }
+
 }  // namespace
 
-void TakeRegionalSeparators() {
-  const QLocale regional = RegionalLocale();
-  SetCurrentSeparators(SeparatorsFromSettings(regional.decimalPoint().toStdString(),
-                                              regional.groupSeparator().toStdString()));
-}
+void TakeRegionalSeparators() { SetCurrentSeparators(CLibrarySeparators()); }
 
 namespace {
 class RegionalSettingsWatcher : public QObject {

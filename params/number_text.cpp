@@ -12,16 +12,56 @@
 namespace kelvox {
 
 namespace {
+// Characters that change how the text around them is shown without showing
+// themselves: the soft hyphen, the Arabic letter mark, the zero-width ones, the
+// direction marks, embeddings, overrides and isolates, the invisible operators
+// and the byte-order mark. In a message they would hide or reorder its words
+// ("\u200F0,3" shows as `.is an invalid float "0,3"`).
+bool IsInvisible(char32_t code) {
+  return code == 0x00AD || code == 0x061C || (code >= 0x200B && code <= 0x200F) ||
+         (code >= 0x202A && code <= 0x202E) || (code >= 0x2060 && code <= 0x206F) || code == 0xFEFF;
+}
+
+// The code of the two- or three-byte UTF-8 sequence at the start of `text`,
+// or 0 when it begins with none.
+std::pair<char32_t, std::size_t> LeadingSequence(std::string_view text) {
+  const auto byte = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const auto continuation = [&](std::size_t i) {
+    return i < text.size() && (byte(i) & 0xC0u) == 0x80u;
+  };
+  if (text.empty()) return {0, 0};
+  if ((byte(0) & 0xE0u) == 0xC0u && continuation(1))
+    return {((byte(0) & 0x1Fu) << 6) | (byte(1) & 0x3Fu), 2};
+  if ((byte(0) & 0xF0u) == 0xE0u && continuation(1) && continuation(2))
+    return {((byte(0) & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu), 3};
+  return {0, 0};
+}
+
+std::string CodeText(char32_t code) {
+  constexpr char kHex[] = "0123456789ABCDEF";
+  std::string text = "<U+";
+  for (int shift = 12; shift >= 0; shift -= 4) text += kHex[(code >> shift) & 0xFu];
+  return text + ">";
+}
+
 // A message is read as a C string, which would end at a NUL byte of the text;
-// the replacement character stands in for it.
-std::string ShownText(const std::string& text) {
+// the replacement character stands in for it. An invisible character is
+// written as its code, such as <U+200F>.
+std::string ShownText(std::string_view text) {
   std::string shown;
   shown.reserve(text.size());
-  for (const char c : text) {
-    if (c == '\0') {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto [code, length] = LeadingSequence(text.substr(i));
+    if (text[i] == '\0') {
       shown += "\xEF\xBF\xBD";
+      ++i;
+    } else if (length > 0 && IsInvisible(code)) {
+      shown += CodeText(code);
+      i += length;
     } else {
-      shown += c;
+      shown += text[i];
+      ++i;
     }
   }
   return shown;

@@ -8,7 +8,8 @@
 namespace kelvox {
 
 // Raised by LocaleNumberReading; what() is `"<text>" is an invalid float`, with
-// U+FFFD in place of any NUL byte of the text.
+// U+FFFD in place of any NUL byte of the text and the code (such as <U+200F>)
+// in place of each invisible formatting character.
 class ConversionError : public std::runtime_error {
  public:
   explicit ConversionError(const std::string& text);

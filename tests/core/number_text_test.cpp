@@ -297,6 +297,41 @@ TEST(LocaleNumberReading, ErrorShowsANulAsTheReplacementCharacter) {
   }
 }
 
+// Invisible characters would hide or reorder the words of the message; they
+// show as their codes.
+TEST(LocaleNumberReading, ErrorShowsInvisibleCharactersAsTheirCodes) {
+  const struct {
+    std::string text;
+    const char* message;
+  } cases[] = {
+      {"\xE2\x80\x8F"
+       "0,3",
+       "\"<U+200F>0,3\" is an invalid float"},
+      {"1\xE2\x80\x8B"
+       "5",
+       "\"1<U+200B>5\" is an invalid float"},
+      {"\xE2\x80\xAE"
+       "5.1\xE2\x81\xA9\xEF\xBB\xBF",
+       "\"<U+202E>5.1<U+2069><U+FEFF>\" is an invalid float"},
+      {"\xC2\xAD\xD8\x9C"
+       "1x",
+       "\"<U+00AD><U+061C>1x\" is an invalid float"},
+      // Letters beyond ASCII stay as they are.
+      {"\xC2\xBA"
+       "5",
+       "\"\xC2\xBA"
+       "5\" is an invalid float"},
+  };
+  for (const auto& c : cases) {
+    try {
+      LocaleNumberReading(c.text, kCommaDot);
+      ADD_FAILURE() << "no ConversionError for " << c.text;
+    } catch (const ConversionError& error) {
+      EXPECT_STREQ(error.what(), c.message);
+    }
+  }
+}
+
 // ---- Plain number reading --------------------------------------------------
 
 struct PlainCase {
