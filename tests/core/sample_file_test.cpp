@@ -37,7 +37,8 @@ class SampleFolder {
     for (char& c : name) {
       if (c == '/') c = '_';
     }
-    path_ = fs::temp_directory_path() / name;
+    // The process id keeps apart the same test run at once in several trees.
+    path_ = fs::temp_directory_path() / (name + "_" + std::to_string(getpid()));
     fs::remove_all(path_);
     fs::create_directories(path_);
   }
