@@ -46,4 +46,16 @@ FieldColour GetFieldColour(const QLineEdit* field) {
   return value.isValid() ? static_cast<FieldColour>(value.toInt()) : FieldColour::kDefault;
 }
 
+FieldColour TrendColour(BiomassTrend trend) {
+  switch (trend) {
+    case BiomassTrend::kGrowth:
+      return FieldColour::kLime;
+    case BiomassTrend::kDecline:
+      return FieldColour::kRed;
+    case BiomassTrend::kSteady:
+      break;
+  }
+  return FieldColour::kDefault;
+}
+
 }  // namespace kelvox

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/frame_values.h"
+
 class QLineEdit;
 
 namespace kelvox {
@@ -10,5 +12,8 @@ enum class FieldColour { kDefault, kLime, kRed };
 
 void SetFieldColour(QLineEdit* field, FieldColour colour);
 FieldColour GetFieldColour(const QLineEdit* field);
+
+// Growth shows lime, decline red, no change the read-out's default colour.
+FieldColour TrendColour(BiomassTrend trend);
 
 }  // namespace kelvox

@@ -10,21 +10,28 @@ namespace {
 constexpr double kFirstFramePictures = 25.0;
 constexpr double kFewestImagesMax = 400.0;
 constexpr double kMostImagesMax = 600.0;
+// Below this share of the largest biomass, 25 / share is more than 600.
+constexpr double kShareOfMostImages = kFirstFramePictures / kMostImagesMax;
 }  // namespace
 
 int32_t ImagesMax(double firstBiomass, double largestBiomass) {
-  const double pictures = fp::Divide(kFirstFramePictures, fp::Divide(firstBiomass, largestBiomass));
-  // Held before rounding, which gives the same count as after it, so that a
-  // growth ratio beyond the range of a whole number still gives 600.
-  return static_cast<int32_t>(
-      RoundHalfEven(std::clamp(pictures, kFewestImagesMax, kMostImagesMax)));
+  const double share = fp::Divide(firstBiomass, largestBiomass);
+  // Held to 600 before the division: a share that has underflowed to 0, or
+  // lies so close to it that 25 / share overflows, still means "grows a lot".
+  if (CheckedLess(share, kShareOfMostImages)) return static_cast<int32_t>(kMostImagesMax);
+  // Held before rounding, which gives the same count as after it.
+  return static_cast<int32_t>(RoundHalfEven(
+      std::clamp(fp::Divide(kFirstFramePictures, share), kFewestImagesMax, kMostImagesMax)));
 }
 
 int32_t PictureTarget(int32_t imagesMax, double biomass, double largestBiomass,
                       int32_t pictureCount) {
-  const int64_t target = RoundHalfEven(
-      fp::Multiply(static_cast<double>(imagesMax), fp::Divide(biomass, largestBiomass)));
-  return static_cast<int32_t>(std::clamp<int64_t>(target, 0, pictureCount));
+  const double wanted =
+      fp::Multiply(static_cast<double>(imagesMax), fp::Divide(biomass, largestBiomass));
+  // Held to the pictures that exist before rounding: a series far above the
+  // planned largest biomass wants more pictures than a whole number holds.
+  return static_cast<int32_t>(
+      RoundHalfEven(std::clamp(wanted, 0.0, static_cast<double>(pictureCount))));
 }
 
 int32_t NutrientBarWidth(double nutrient, double firstNutrient) {
@@ -42,10 +49,10 @@ double BiomassChange(const std::vector<double>& biomass, int32_t step, int32_t s
   return fp::Subtract(biomass[step], biomass[step - 1]);
 }
 
-FieldColour BiomassChangeColour(double change) {
-  if (change > 0) return FieldColour::kLime;
-  if (change < 0) return FieldColour::kRed;
-  return FieldColour::kDefault;
+BiomassTrend BiomassChangeTrend(double change) {
+  if (change > 0) return BiomassTrend::kGrowth;
+  if (change < 0) return BiomassTrend::kDecline;
+  return BiomassTrend::kSteady;
 }
 
 int32_t UniformBelow(std::mt19937& generator, int32_t n) {

@@ -7,8 +7,6 @@
 #include <random>
 #include <vector>
 
-#include "app/field_colour.h"
-
 namespace kelvox {
 
 // Width of the nutrient bar in pixels at the initial concentration.
@@ -40,8 +38,12 @@ double SimulatedHours(int32_t step, int32_t steps, int32_t hours);
 // 0 at the last step, where the run stops changing.
 double BiomassChange(const std::vector<double>& biomass, int32_t step, int32_t steps);
 
-// Growth shows lime, decline red, no change the read-out's default colour.
-FieldColour BiomassChangeColour(double change);
+// Which way the biomass goes; the window gives each its colour.
+enum class BiomassTrend { kGrowth, kDecline, kSteady };
+
+// The trend of a change: its sign, so that a change too small to show in the
+// read-out's decimals still tells growth from decline; -0 is steady.
+BiomassTrend BiomassChangeTrend(double change);
 
 // A uniform whole number in 0 to n - 1; 0 when n is below 1. Rejection keeps
 // every value equally likely, whatever n.

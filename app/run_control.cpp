@@ -138,7 +138,7 @@ void TfKelvox::ShowLaterFrame() {
   const double change = BiomassChange(aBacteria, iStep, iSteps);
   ShowReadOut(ui.edSimBacteriaDiff,
               change == 0 ? QString() : ReadOutText(FixedPointText(change, 8), " g/l"));
-  SetFieldColour(ui.edSimBacteriaDiff, BiomassChangeColour(change));
+  SetFieldColour(ui.edSimBacteriaDiff, TrendColour(BiomassChangeTrend(change)));
 }
 
 // Pictures that stay visible keep their places; each one shown gets a new one.

@@ -26,7 +26,6 @@ void TfKelvox::btGraphClick() {
   graph.ui.stMonod->setText(QString::fromStdString(ModelCaption(parameters)));
 
   const PlotFrame frame = graph.GraphFrame();
-  GraphPlan& plan = graph.plan;
   {
     // A culture that cannot be planned leaves the cleared plot, and the window
     // is not shown.
@@ -34,10 +33,9 @@ void TfKelvox::btGraphClick() {
     ClearGraph(canvas, graph.iGraphWidth, graph.iGraphHeight);
     DrawAxes(canvas, frame, QStringLiteral("Time [h]"), QStringLiteral("Bacteria (*)"),
              QStringLiteral("Nutrient (*)"));
-    PlanRunLength(parameters, SeriesMode::kGraph, plan.iSteps, plan.iHours, plan.rBacteriaMax);
-    FillRunSeries(parameters, SeriesMode::kGraph, plan.iSteps, plan.iHours, plan.aTime,
-                  plan.aBacteria, plan.aNutrient);
-    DrawCurves(canvas, plan, frame, MaximumLabelWanted(ui.edMaintenance->text().toStdString()));
+    graph.plan = PlanGrowthRun(parameters, SeriesMode::kGraph);
+    DrawCurves(canvas, graph.plan, frame,
+               MaximumLabelWanted(ui.edMaintenance->text().toStdString()));
   }
 
   graph.show();

@@ -48,6 +48,8 @@ void DrawValueTick(Canvas& canvas, int32_t row, double value, const PlotFrame& f
 }  // namespace
 
 void ClearGraph(Canvas& canvas, int32_t width, int32_t height) {
+  canvas.SetPenWidth(1);
+  canvas.SetPenColour(kBlack);
   canvas.SetBrushColour(kWhite);
   canvas.Rectangle(0, 0, width, height);
 }
@@ -67,32 +69,31 @@ void DrawAxes(Canvas& canvas, const PlotFrame& frame, const QString& timeTitle,
   canvas.TextOut(kNutrientTitlePosition.x(), kNutrientTitlePosition.y(), nutrientTitle);
 }
 
-void DrawCurves(Canvas& canvas, const GraphPlan& plan, const PlotFrame& frame, bool labelMaximum) {
-  const int32_t steps = plan.iSteps;
-  const int32_t hours = plan.iHours;
-  const double scaleMaximum = ScaleMaximum(plan.aNutrient[0], plan.rBacteriaMax);
+void DrawCurves(Canvas& canvas, const PlannedRun& plan, const PlotFrame& frame, bool labelMaximum) {
+  const int32_t steps = plan.steps;
+  const int32_t hours = plan.hours;
+  const double scaleMaximum = ScaleMaximum(plan.nutrient[0], plan.maxBiomass);
 
   canvas.SetPenWidth(kCurveWidth);
   canvas.SetPenColour(kBacteriaColour);
-  DrawSeries(canvas, plan.aTime, plan.aBacteria, steps, hours, scaleMaximum, frame);
-  const int32_t firstBacteriaRow = ValueY(plan.aBacteria[0], scaleMaximum, frame);
-  const int32_t maximumRow =
-      MaximumRow(plan.aBacteria, steps, plan.rBacteriaMax, scaleMaximum, frame);
+  DrawSeries(canvas, plan.time, plan.bacteria, steps, hours, scaleMaximum, frame);
+  const int32_t firstBacteriaRow = ValueY(plan.bacteria[0], scaleMaximum, frame);
+  const int32_t maximumRow = MaximumRow(plan.bacteria, steps, plan.maxBiomass, scaleMaximum, frame);
 
   canvas.SetPenColour(kNutrientColour);
-  DrawSeries(canvas, plan.aTime, plan.aNutrient, steps, hours, scaleMaximum, frame);
-  const int32_t firstNutrientRow = ValueY(plan.aNutrient[0], scaleMaximum, frame);
+  DrawSeries(canvas, plan.time, plan.nutrient, steps, hours, scaleMaximum, frame);
+  const int32_t firstNutrientRow = ValueY(plan.nutrient[0], scaleMaximum, frame);
 
   DrawTimeTicks(canvas, hours, frame);
 
   canvas.SetPenWidth(1);
   canvas.SetPenColour(kBlack);
   canvas.SetFontColour(kBlack);
-  DrawValueTick(canvas, firstBacteriaRow, plan.aBacteria[0], frame);
+  DrawValueTick(canvas, firstBacteriaRow, plan.bacteria[0], frame);
   if (maximumRow != -1 && labelMaximum) {
-    DrawValueTick(canvas, maximumRow, plan.rBacteriaMax, frame);
+    DrawValueTick(canvas, maximumRow, plan.maxBiomass, frame);
   }
-  DrawValueTick(canvas, firstNutrientRow, plan.aNutrient[0], frame);
+  DrawValueTick(canvas, firstNutrientRow, plan.nutrient[0], frame);
 
   canvas.SetPenWidth(1);
   canvas.SetPenColour(kCanvasDefaultColour);

@@ -4,12 +4,13 @@
 #include <cstdint>
 
 #include "graph/canvas.h"
-#include "graph/graph_plan.h"
 #include "graph/plot_geometry.h"
+#include "model/planned_run.h"
 
 namespace kelvox {
 
-// Paints the whole plot bitmap white with a 1-pixel outline in the current pen.
+// Paints the whole plot bitmap white with a 1-pixel black outline, whatever
+// pen an earlier plot that failed half-way left.
 void ClearGraph(Canvas& canvas, int32_t width, int32_t height);
 
 // The time axis along the bottom and the value axis at the left, each reaching
@@ -23,6 +24,6 @@ void DrawAxes(Canvas& canvas, const PlotFrame& frame, const QString& timeTitle,
 // largest biomass (only when `labelMaximum`) and the initial nutrient.
 // Raises FloatingPointError when the scale maximum is 0 or a value overflows
 // the scale; what was drawn so far stays.
-void DrawCurves(Canvas& canvas, const GraphPlan& plan, const PlotFrame& frame, bool labelMaximum);
+void DrawCurves(Canvas& canvas, const PlannedRun& plan, const PlotFrame& frame, bool labelMaximum);
 
 }  // namespace kelvox

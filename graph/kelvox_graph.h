@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "graph/canvas.h"
-#include "graph/graph_plan.h"
 #include "graph/plot_geometry.h"
+#include "model/planned_run.h"
 #include "ui_kelvox_graph.h"
 
 namespace kelvox {
@@ -36,7 +36,7 @@ class TfKelvoxG : public QWidget {
   QImage bmGraph;
 
   // The run last plotted; never the run on the main window.
-  GraphPlan plan;
+  PlannedRun plan;
 
  private:
   CanvasSettings canvasSettings_;

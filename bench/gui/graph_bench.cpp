@@ -39,22 +39,22 @@ BENCHMARK(BM_GraphCommand)->Unit(benchmark::kMillisecond);
 
 // Its planning alone, in graph mode.
 void BM_GraphPlanning(benchmark::State& state) {
-  GraphPlan plan;
+  PlannedRun plan;
   for (auto _ : state) {
-    PlanRunLength(kDefaults, SeriesMode::kGraph, plan.iSteps, plan.iHours, plan.rBacteriaMax);
-    benchmark::DoNotOptimize(plan.rBacteriaMax);
+    PlanRunLength(kDefaults, SeriesMode::kGraph, plan.steps, plan.hours, plan.maxBiomass);
+    benchmark::DoNotOptimize(plan.maxBiomass);
   }
 }
 BENCHMARK(BM_GraphPlanning)->Unit(benchmark::kMillisecond);
 
 // Its series alone, 2581 points in graph mode.
 void BM_GraphSeries(benchmark::State& state) {
-  GraphPlan plan;
-  PlanRunLength(kDefaults, SeriesMode::kGraph, plan.iSteps, plan.iHours, plan.rBacteriaMax);
+  PlannedRun plan;
+  PlanRunLength(kDefaults, SeriesMode::kGraph, plan.steps, plan.hours, plan.maxBiomass);
   for (auto _ : state) {
-    FillRunSeries(kDefaults, SeriesMode::kGraph, plan.iSteps, plan.iHours, plan.aTime,
-                  plan.aBacteria, plan.aNutrient);
-    benchmark::DoNotOptimize(plan.aBacteria.data());
+    FillRunSeries(kDefaults, SeriesMode::kGraph, plan.steps, plan.hours, plan.time,
+                  plan.bacteria, plan.nutrient);
+    benchmark::DoNotOptimize(plan.bacteria.data());
   }
 }
 BENCHMARK(BM_GraphSeries)->Unit(benchmark::kMillisecond);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "params/separators.h"
+#include "tests/core/row_name.h"
 
 namespace kelvox {
 namespace {
@@ -40,11 +41,6 @@ std::string WithDecimal(std::string text, const std::string& decimal) {
   if (const std::size_t mark = text.find('.'); mark != std::string::npos)
     text.replace(mark, 1, decimal);
   return text;
-}
-
-template <typename Case>
-std::string RowName(const testing::TestParamInfo<Case>& info) {
-  return info.param.name;
 }
 
 // ---- General number text ---------------------------------------------------

@@ -11,7 +11,6 @@
 #include "graph/kelvox_graph.h"
 #include "graph/plot_geometry.h"
 #include "gui_test_support.h"
-#include "model/float_rule.h"
 #include "params/separators.h"
 
 using namespace kelvox;
@@ -119,163 +118,6 @@ class GraphTest : public QObject {
  private slots:
   void init() { windows_ = std::make_unique<ProgramWindows>(NumberSeparators{",", "."}); }
   void cleanup() { windows_.reset(); }
-
-  void valueText_data() {
-    QTest::addColumn<double>("value");
-    QTest::addColumn<QString>("decimal");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("one whole digit") << 0.5 << "."
-                                     << "    0.50";
-    QTest::newRow("two whole digits") << 12.5 << "."
-                                      << "  12.50";
-    QTest::newRow("three whole digits") << 123.25 << "."
-                                        << "123.25";
-    QTest::newRow("four whole digits") << 1234.5 << "."
-                                       << "1234.50";
-    QTest::newRow("rounding adds a digit") << 9.999 << "."
-                                           << "  10.00";
-    QTest::newRow("half away from zero") << 0.125 << "."
-                                         << "    0.13";
-    QTest::newRow("negative showing only zeros") << -0.004 << "."
-                                                 << "    0.00";
-    QTest::newRow("decimal comma") << 150.0 << ","
-                                   << "150,00";
-    QTest::newRow("separator of two bytes")
-        << 5.0 << QString::fromUtf8("٫") << QString::fromUtf8("    5٫00");
-  }
-
-  void valueText() {
-    QFETCH(double, value);
-    QFETCH(QString, decimal);
-    QFETCH(QString, text);
-    const NumberSeparators separators{decimal.toStdString(), " "};
-    QCOMPARE(QString::fromStdString(ValueText(value, separators)), text);
-  }
-
-  void tickRule_data() {
-    QTest::addColumn<int>("hours");
-    QTest::addColumn<QList<int>>("ticked");
-    const auto every = [](int step, int last) {
-      QList<int> hours;
-      for (int k = step; k <= last; k += step) hours << k;
-      return hours;
-    };
-    QTest::newRow("3 hours, the shortest run") << 3 << QList<int>{1, 2};
-    QTest::newRow("10 hours") << 10 << every(1, 9);
-    QTest::newRow("24 hours") << 24 << every(1, 23);
-    QTest::newRow("25 hours, every second") << 25 << every(2, 22);
-    QTest::newRow("30 hours") << 30 << every(2, 28);
-    QTest::newRow("43 hours, the defaults") << 43 << every(2, 40);
-    QTest::newRow("100 hours, every fifth") << 100 << every(5, 95);
-  }
-
-  void tickRule() {
-    QFETCH(int, hours);
-    QFETCH(QList<int>, ticked);
-    QList<int> actual;
-    for (const TimeTick& tick : TimeTicks(hours, kFrame)) actual << tick.hour;
-    QCOMPARE(actual, ticked);
-  }
-
-  void tickPlaces_data() {
-    QTest::addColumn<int>("hours");
-    QTest::addColumn<int>("hour");
-    QTest::addColumn<int>("x");
-    QTest::addColumn<int>("labelX");
-    // x = 90 + nearest(1010 * hour / hours), halves to even.
-    QTest::newRow("10 h, first") << 10 << 1 << 191 << 188;
-    QTest::newRow("10 h, last") << 10 << 9 << 999 << 996;
-    QTest::newRow("24 h, two digits") << 24 << 23 << 1058 << 1052;
-    QTest::newRow("25 h, 202 exactly") << 25 << 10 << 494 << 488;
-    QTest::newRow("30 h") << 30 << 28 << 1033 << 1027;
-    QTest::newRow("100 h, 50.5 down to even") << 100 << 5 << 140 << 137;
-    QTest::newRow("100 h, 151.5 up to even") << 100 << 15 << 242 << 236;
-    QTest::newRow("100 h, 959.5 up to even") << 100 << 95 << 1050 << 1044;
-    QTest::newRow("1000 h, three digits") << 1000 << 123 << 214 << 208;
-  }
-
-  void tickPlaces() {
-    QFETCH(int, hours);
-    QFETCH(int, hour);
-    QFETCH(int, x);
-    QFETCH(int, labelX);
-    for (const TimeTick& tick : TimeTicks(hours, kFrame)) {
-      if (tick.hour != hour) continue;
-      QCOMPARE(tick.x, x);
-      QCOMPARE(tick.labelX, labelX);
-      QCOMPARE(QString::fromStdString(tick.label), QString::number(hour));
-      return;
-    }
-    QFAIL("no tick at that hour");
-  }
-
-  void pointAndValuePlaces_data() {
-    QTest::addColumn<double>("time");
-    QTest::addColumn<int>("hours");
-    QTest::addColumn<int>("x");
-    QTest::addColumn<double>("value");
-    QTest::addColumn<double>("scale");
-    QTest::addColumn<int>("y");
-    QTest::newRow("start, zero") << 0.0 << 8 << 90 << 0.0 << 8.0 << 560;
-    QTest::newRow("end, scale maximum") << 8.0 << 8 << 1100 << 8.0 << 8.0 << 60;
-    QTest::newRow("halves down to even") << 1.0 << 4 << 342 << 1.0 << 8.0 << 498;
-    QTest::newRow("halves up to even") << 3.0 << 4 << 848 << 3.0 << 8.0 << 372;
-    QTest::newRow("above the scale, not clipped") << 2.0 << 1 << 2110 << 16.0 << 8.0 << -440;
-  }
-
-  void pointAndValuePlaces() {
-    QFETCH(double, time);
-    QFETCH(int, hours);
-    QFETCH(int, x);
-    QFETCH(double, value);
-    QFETCH(double, scale);
-    QFETCH(int, y);
-    QCOMPARE(PointX(time, hours, kFrame), x);
-    QCOMPARE(ValueY(value, scale, kFrame), y);
-  }
-
-  void valuesOffTheScaleAreErrors_data() {
-    QTest::addColumn<double>("value");
-    QTest::addColumn<double>("scale");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("zero scale") << 1.0 << 0.0 << "Floating point division by zero";
-    QTest::newRow("zero on a zero scale") << 0.0 << 0.0 << "Invalid floating point operation";
-    QTest::newRow("overflowing share") << 1e308 << 1e-10 << "Floating point overflow";
-    QTest::newRow("row beyond 64 bits") << 1e300 << 1.0 << "Invalid floating point operation";
-  }
-
-  void valuesOffTheScaleAreErrors() {
-    QFETCH(double, value);
-    QFETCH(double, scale);
-    QFETCH(QString, message);
-    try {
-      ValueY(value, scale, kFrame);
-      QFAIL("no error");
-    } catch (const FloatingPointError& e) {
-      QCOMPARE(QString::fromStdString(e.what()), message);
-    }
-  }
-
-  void maximumRow_data() {
-    QTest::addColumn<QList<double>>("bacteria");
-    QTest::addColumn<double>("maximum");
-    QTest::addColumn<int>("row");
-    // Scale 4: y = 560 - 125 * value.
-    QTest::newRow("the last of equal points") << QList<double>{1, 4, 4, 2} << 4.0 << 60;
-    QTest::newRow("above the maximum counts") << QList<double>{1, 3, 4.5, 2} << 4.0 << -2;
-    QTest::newRow("just within 1e-5") << QList<double>{1, 3.999991, 1} << 4.0 << 60;
-    QTest::newRow("1e-5 short is too far") << QList<double>{1, 3.99999, 1} << 4.0 << -1;
-    QTest::newRow("the first point never") << QList<double>{4, 1, 1} << 4.0 << -1;
-  }
-
-  void maximumRow() {
-    QFETCH(QList<double>, bacteria);
-    QFETCH(double, maximum);
-    QFETCH(int, row);
-    const std::vector<double> series(bacteria.begin(), bacteria.end());
-    const auto steps = static_cast<int32_t>(series.size()) - 1;
-    QCOMPARE(MaximumRow(series, steps, maximum, 4.0, kFrame), row);
-  }
 
   void canvasFollowsTheClassicRules() {
     QImage image(40, 40, QImage::Format_RGB32);
@@ -471,19 +313,6 @@ class GraphTest : public QObject {
     QTest::addColumn<QString>("maintenance");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("model");
-    QTest::newRow("m = 0") << "E. coli"
-                           << "glucose"
-                           << "1,35"
-                           << "0"
-                           << "Growth of E. coli on glucose."
-                           << QString::fromUtf8("Monod model:  r=1,35  a=0,004  γ=0,23");
-    QTest::newRow("negative zero is 0")
-        << "E. coli"
-        << "glucose"
-        << "1,35"
-        << "-0"
-        << "Growth of E. coli on glucose."
-        << QString::fromUtf8("Monod model:  r=1,35  a=0,004  γ=0,23");
     QTest::newRow("m = 0.25")
         << "Escherichia coli" << QString::fromUtf8("glucose at 37 ºC") << "1,35"
         << "0,25" << QString::fromUtf8("Growth of Escherichia coli on glucose at 37 ºC.")
@@ -620,6 +449,28 @@ class GraphTest : public QObject {
     QCOMPARE(At(90, 30), kBlack);
     QVERIFY(PlotShowsText({6, 10}, QStringLiteral("Bacteria (*)"), QColor(kRed)));
     QVERIFY(AllOf(QRect(QPoint(91, 20), QPoint(1138, 558)), kWhite));
+  }
+
+  // Values that underflow on the normalised scale make its maximum 0: the
+  // plot fails inside the curves, with the curve pen in use. The next plot
+  // still has its thin black outline.
+  void failedCurvesLeaveTheNextOutlineBlack() {
+    Main().ui.edBacteria->setText(QStringLiteral("1E-30"));
+    Main().ui.edNutrient->setText(QStringLiteral("1E-30"));
+    Main().ui.edHalfSaturation->setText(QStringLiteral("1E300"));
+    PressGraph();
+    QCOMPARE(Dialogs().Texts("error box").size(), 1);
+    QVERIFY(Dialogs().Texts("error box").front().startsWith("Invalid floating point operation."));
+    QVERIFY(!Graph().isVisible());
+
+    Main().ui.edBacteria->setText(QStringLiteral("0,0046"));
+    Main().ui.edNutrient->setText(QStringLiteral("0,6"));
+    Main().ui.edHalfSaturation->setText(QStringLiteral("0,004"));
+    PressGraph();
+    QVERIFY(Graph().isVisible());
+    QCOMPARE(ColumnsOf(0, 0, 1139, kBlack).size(), 1140);
+    QCOMPARE(RowsOf(1139, 0, 599, kBlack).size(), 600);
+    QVERIFY(AllOf(QRect(QPoint(1, 1), QPoint(1138, 8)), kWhite));
   }
 
   void graphDuringARunLeavesTheRunAlone() {

@@ -1,21 +1,14 @@
 // The animated run through the real main window: Start, Stop, Pause, Resume and
-// the ticks, driven by calling the tick handler instead of waiting on the timer;
-// and the pure computations of a frame as tables.
+// the ticks, driven by calling the tick handler instead of waiting on the timer.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 #include <algorithm>
-#include <array>
-#include <cstdlib>
-#include <limits>
 #include <memory>
-#include <random>
-#include <vector>
 
 #include "app/field_colour.h"
-#include "app/frame_values.h"
 #include "app/kelvox_main.h"
 #include "app/series_arrays.h"
 #include "gui_test_support.h"
@@ -152,6 +145,30 @@ class RunControlTest : public QObject {
     Tick();
     QCOMPARE(Probe::iImagesMax(Window()), imagesMax);
     QVERIFY(Probe::FirstVisible(Window(), firstPictures));
+  }
+
+  // Runs whose pictures once made a tick fail, and every tick after it.
+  void extremeRunsPlayToTheEnd_data() {
+    QTest::addColumn<QStringList>("numbers");  // N0, S0, r, a, gamma, m
+    QTest::newRow("tiny biomass, much nutrient")
+        << QStringList{"1E-320", "100000", "1000", "0,004", "1", "0,25"};
+    QTest::newRow("tiny biomass, no maintenance")
+        << QStringList{"1E-310", "0,6", "100", "0,004", "0,23", "0"};
+    QTest::newRow("huge growth rate") << QStringList{"0,0046", "0,6", "1E20", "0,004", "0,23", "0"};
+  }
+
+  void extremeRunsPlayToTheEnd() {
+    QFETCH(QStringList, numbers);
+    Ui().mSettingsMaintenance0->setChecked(true);
+    const QList<QLineEdit*> fields{Ui().edBacteria,       Ui().edNutrient,   Ui().edGrowthRate,
+                                   Ui().edHalfSaturation, Ui().edYieldCoeff, Ui().edMaintenance};
+    for (int i = 0; i < fields.size(); ++i) fields[i]->setText(numbers[i]);
+    Ui().btStart->click();
+    QCOMPARE(RunState(), QStringLiteral("Running"));
+    const int ticks = TicksToTheEnd();
+    QVERIFY(Dialogs().shown.empty());
+    QCOMPARE(ticks, Probe::iHours(Window()) + 2);
+    QCOMPARE(RunState(), QStringLiteral("Ended"));
   }
 
   void runButtons_data() {
@@ -425,152 +442,6 @@ class RunControlTest : public QObject {
     QVERIFY2(shown.text.startsWith(message), qPrintable(shown.text));
     QCOMPARE(RunState(), QStringLiteral("Idle"));
     QVERIFY(Ui().edSimBacteria->text().isEmpty());
-  }
-
-  // ---- The computations of a frame ----
-
-  void imagesMax_data() {
-    QTest::addColumn<double>("first");
-    QTest::addColumn<double>("largest");
-    QTest::addColumn<int>("imagesMax");
-    QTest::newRow("no growth") << 1.0 << 1.0 << 400;
-    QTest::newRow("ratio 10") << 1.0 << 10.0 << 400;
-    QTest::newRow("ratio 16, exactly 400") << 1.0 << 16.0 << 400;
-    QTest::newRow("ratio 20") << 1.0 << 20.0 << 500;
-    QTest::newRow("ratio 24, exactly 600") << 1.0 << 24.0 << 600;
-    QTest::newRow("ratio 30") << 1.0 << 30.0 << 600;
-    QTest::newRow("ratio beyond 64 bits") << 1e-300 << 1.0 << 600;
-    QTest::newRow("default run") << 0.0046 << 0.11577466039193525 << 600;
-  }
-
-  void imagesMax() {
-    QFETCH(double, first);
-    QFETCH(double, largest);
-    QFETCH(int, imagesMax);
-    QCOMPARE(ImagesMax(first, largest), imagesMax);
-  }
-
-  void pictureTarget_data() {
-    QTest::addColumn<int>("imagesMax");
-    QTest::addColumn<double>("biomass");
-    QTest::addColumn<double>("largest");
-    QTest::addColumn<int>("target");
-    QTest::newRow("first frame of the default run") << 600 << 0.0046 << 0.11577466039193525 << 24;
-    QTest::newRow("at the largest biomass") << 600 << 2.0 << 2.0 << 600;
-    QTest::newRow("above it, held to 600") << 600 << 1.0034 << 1.0 << 600;
-    QTest::newRow("half to even, down") << 512 << 49.0 << 1024.0 << 24;
-    QTest::newRow("half to even, up") << 512 << 51.0 << 1024.0 << 26;
-    QTest::newRow("no biomass") << 400 << 0.0 << 1.0 << 0;
-  }
-
-  void pictureTarget() {
-    QFETCH(int, imagesMax);
-    QFETCH(double, biomass);
-    QFETCH(double, largest);
-    QFETCH(int, target);
-    QCOMPARE(PictureTarget(imagesMax, biomass, largest, kCulturePictures), target);
-  }
-
-  void nutrientBarWidth_data() {
-    QTest::addColumn<double>("nutrient");
-    QTest::addColumn<double>("first");
-    QTest::addColumn<int>("width");
-    QTest::newRow("full") << 0.6 << 0.6 << 1150;
-    QTest::newRow("empty") << 0.0 << 0.6 << 0;
-    QTest::newRow("a quarter, 287.5 to even") << 1.0 << 4.0 << 288;
-    QTest::newRow("three quarters, 862.5 to even") << 3.0 << 4.0 << 862;
-    // (7 / 100) * 1150 is just above 80.5; 7 * 1150 / 100 would be 80.5 itself.
-    QTest::newRow("the quotient first") << 7.0 << 100.0 << 81;
-  }
-
-  void nutrientBarWidth() {
-    QFETCH(double, nutrient);
-    QFETCH(double, first);
-    QFETCH(int, width);
-    QCOMPARE(NutrientBarWidth(nutrient, first), width);
-  }
-
-  void biomassChange_data() {
-    QTest::addColumn<int>("step");
-    QTest::addColumn<double>("change");
-    QTest::addColumn<FieldColour>("colour");
-    // Steps of one series hour: 60 model steps.
-    QTest::newRow("growth over the last model step") << 60 << 0.5 << FieldColour::kLime;
-    QTest::newRow("decline") << 120 << -0.25 << FieldColour::kRed;
-    QTest::newRow("no change") << 180 << 0.0 << FieldColour::kDefault;
-    QTest::newRow("the last step shows none") << 240 << 0.0 << FieldColour::kDefault;
-  }
-
-  void biomassChange() {
-    QFETCH(int, step);
-    QFETCH(double, change);
-    QFETCH(FieldColour, colour);
-    std::vector<double> biomass(241, 1.0);
-    biomass[59] = 2.0;
-    biomass[60] = 2.5;
-    biomass[119] = 3.0;
-    biomass[120] = 2.75;
-    biomass[239] = 1.0;
-    biomass[240] = 0.0;
-    const double computed = BiomassChange(biomass, step, 240);
-    QVERIFY2(computed == change, qPrintable(QString::number(computed)));
-    QCOMPARE(BiomassChangeColour(computed), colour);
-  }
-
-  void biomassChangeColourTakesTheSignOfTinyChanges() {
-    QCOMPARE(BiomassChangeColour(-1e-300), FieldColour::kRed);
-    QCOMPARE(BiomassChangeColour(std::numeric_limits<double>::denorm_min()), FieldColour::kLime);
-    QCOMPARE(BiomassChangeColour(-0.0), FieldColour::kDefault);
-  }
-
-  void simulatedHours_data() {
-    QTest::addColumn<int>("step");
-    QTest::addColumn<int>("steps");
-    QTest::addColumn<int>("hours");
-    QTest::addColumn<double>("simulated");
-    QTest::newRow("first hour") << 60 << 2580 << 43 << 1.0;
-    QTest::newRow("last hour") << 2580 << 2580 << 43 << 43.0;
-    QTest::newRow("short run") << 180 << 180 << 3 << 3.0;
-  }
-
-  void simulatedHours() {
-    QFETCH(int, step);
-    QFETCH(int, steps);
-    QFETCH(int, hours);
-    QFETCH(double, simulated);
-    QVERIFY(SimulatedHours(step, steps, hours) == simulated);
-  }
-
-  void uniformBelowCoversItsRangeEvenly() {
-    std::mt19937 generator(kPicturePlaceSeed);
-    QCOMPARE(UniformBelow(generator, 1), 0);
-    QCOMPARE(UniformBelow(generator, 0), 0);
-    QCOMPARE(UniformBelow(generator, -5), 0);
-    std::array<int, 3> counts{};
-    constexpr int kDraws = 300000;
-    for (int i = 0; i < kDraws; ++i) ++counts[UniformBelow(generator, 3)];
-    for (int count : counts)
-      QVERIFY2(std::abs(count - kDraws / 3) < 1000, qPrintable(QString::number(count)));
-  }
-
-  void picturePlacesDrawLeftBeforeTop() {
-    std::mt19937 places(kPicturePlaceSeed);
-    std::mt19937 draws(kPicturePlaceSeed);
-    int lowestLeft = 10000, highestLeft = 0, lowestTop = 10000, highestTop = 0;
-    for (int i = 0; i < 20000; ++i) {
-      const PicturePlace place = NextPicturePlace(places, 1250, 637);
-      const int left = 20 + UniformBelow(draws, 1210);
-      const int top = 80 + UniformBelow(draws, 587);
-      QCOMPARE(place, (PicturePlace{left, top}));
-      lowestLeft = std::min(lowestLeft, left);
-      highestLeft = std::max(highestLeft, left);
-      lowestTop = std::min(lowestTop, top);
-      highestTop = std::max(highestTop, top);
-    }
-    QCOMPARE(lowestLeft, 20);
-    QCOMPARE(highestLeft, 1229);
-    QCOMPARE(lowestTop, 80);
-    QCOMPARE(highestTop, 666);
   }
 };
 
