@@ -173,7 +173,9 @@ TEST(LinearAxisToEnd, LabelsNeverOverlapOnAnyLength) {
         centres.push_back(AxisPixel(axis, tick.value, 0, length));
         lengths.push_back(width(tick.label));
       }
-      if (axis.ticks.size() > 2) EXPECT_TRUE(LabelsKeepApart(centres, lengths)) << length;
+      if (axis.ticks.size() > 2) {
+        EXPECT_TRUE(LabelsKeepApart(centres, lengths)) << length;
+      }
       ASSERT_FALSE(axis.ticks.empty());
       EXPECT_EQ(axis.ticks.front().value, 0.0);
     }
