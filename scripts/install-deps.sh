@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that Kelvox needs:
-#   install-deps.sh run    building and running the program (run.sh)
+#   install-deps.sh run    building and running the program (run.sh), and
+#                          making its package (CPack reads the dependencies
+#                          of the files that `file` finds to be programs)
 #   install-deps.sh test   that, and the tools of the tests, the sanitizer and
 #                          fuzz trees, the benchmarks and the package (test.sh)
 # Does nothing when all of them are present, so repeated runs cost a dpkg query.
@@ -9,6 +11,7 @@ set -euo pipefail
 run_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  file
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,6 +1,7 @@
 #include "params/data_path.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -44,7 +45,9 @@ class DataPathTest : public testing::TestWithParam<LookUpCase> {
     for (char& c : name) {
       if (c == '/') c = '_';
     }
-    root_ = fs::temp_directory_path() / ("kelvox_data_path_" + name);
+    // The process id keeps apart the runs of other build trees at the same time.
+    root_ =
+        fs::temp_directory_path() / ("kelvox_data_path_" + std::to_string(getpid()) + "_" + name);
     fs::remove_all(root_);
     fs::create_directories(work_ = root_ / "work");
     fs::create_directories(data_ = root_ / "usr" / "share" / "kelvox");
