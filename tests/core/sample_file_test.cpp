@@ -290,6 +290,10 @@ struct RefusedFileCase {
   std::string message;
 };
 
+void PrintTo(const RefusedFileCase& c, std::ostream* os) {
+  *os << c.name << " (" << c.message << ")";
+}
+
 class SampleFileRefused : public testing::TestWithParam<RefusedFileCase> {};
 
 TEST_P(SampleFileRefused, WithItsMessage) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include "params/sample_file.h"
@@ -18,6 +19,9 @@ struct NotesCase {
   std::string contents;
   SampleNotes notes;
 };
+
+// Rows show as their case, in test names and failures.
+void PrintTo(const NotesCase& c, std::ostream* os) { *os << c.name; }
 
 class SampleFileNotes : public testing::TestWithParam<NotesCase> {};
 
@@ -49,11 +53,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "# first\n" + kValues + "# second\n#   indented third\n",
                   {"# first", "# second", "#   indented third"}},
         NotesCase{"blank_lines_and_other_keys_are_ignored_lines_too",
-                  "\nKs=4\n" + kValues + "bacteria=lower case\n", {"", "Ks=4", "bacteria=lower case"}},
+                  "\nKs=4\n" + kValues + "bacteria=lower case\n",
+                  {"", "Ks=4", "bacteria=lower case"}},
         NotesCase{"every_line_end", "# lf\n# crlf\r\n# cr\r" + kValues, {"# lf", "# crlf", "# cr"}},
         NotesCase{"last_line_without_end", kValues + "# last", {"# last"}},
         NotesCase{"nothing_after_end_of_file_mark", kValues + "# read\x1a# not read\n", {"# read"}},
-        NotesCase{"utf8_bytes_as_written", kValues + "# 20 \xc2\xba" "C\n", {"# 20 \xc2\xba" "C"}}),
+        NotesCase{"utf8_bytes_as_written",
+                  kValues + "# 20 \xc2\xba"
+                            "C\n",
+                  {"# 20 \xc2\xba"
+                   "C"}}),
     [](const testing::TestParamInfo<NotesCase>& info) { return std::string(info.param.name); });
 
 TEST(AboutSampleText, NoSampleLoaded) {
