@@ -6,9 +6,9 @@
 #include <ostream>
 #include <string>
 
+#include "decimal_comma.h"
 #include "model/float_rule.h"
 #include "params/number_text.h"
-#include "params/separators.h"
 
 namespace kelvox {
 namespace {
@@ -27,15 +27,7 @@ void PrintTo(const IntervalCase& c, std::ostream* os) {
 }
 
 class IntervalRows : public testing::TestWithParam<IntervalCase> {
- protected:
-  void SetUp() override {
-    saved_ = CurrentSeparators();
-    SetCurrentSeparators({",", "."});
-  }
-  void TearDown() override { SetCurrentSeparators(saved_); }
-
- private:
-  NumberSeparators saved_;
+  DecimalCommaInForce separators_;
 };
 
 TEST_P(IntervalRows, GiveMillisecondsOrTheirMessage) {

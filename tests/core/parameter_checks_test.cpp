@@ -10,10 +10,10 @@
 #include <string>
 #include <utility>
 
+#include "decimal_comma.h"
 #include "model/float_rule.h"
 #include "model/growth_parameters.h"
 #include "params/number_text.h"
-#include "params/separators.h"
 
 namespace kelvox {
 
@@ -136,15 +136,7 @@ bool SameBits(const GrowthParameters& x, const GrowthParameters& y) {
 }
 
 class ParseParametersRows : public testing::TestWithParam<ParseCase> {
- protected:
-  void SetUp() override {
-    saved_ = CurrentSeparators();
-    SetCurrentSeparators({",", "."});
-  }
-  void TearDown() override { SetCurrentSeparators(saved_); }
-
- private:
-  NumberSeparators saved_;
+  DecimalCommaInForce separators_;
 };
 
 TEST_P(ParseParametersRows, StoreAllEightThenCheck) {
