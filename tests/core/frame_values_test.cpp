@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdlib>
 #include <limits>
 #include <ostream>
 #include <random>
@@ -214,30 +212,53 @@ TEST(SimulatedHours, OfASeriesStep) {
 
 // ---- Picture places ---------------------------------------------------------------------
 
-TEST(UniformBelow, CoversItsRangeEvenly) {
+// With n = 1.5 * 2^30, a plain remainder of the 32-bit draw would give the
+// lowest 2^30 values three draws each and the others two: 3/4 of the results
+// below 2^30 instead of 2/3. Rejection keeps the 2/3.
+TEST(UniformBelow, HasNoRemainderBias) {
   std::mt19937 generator(kPicturePlaceSeed);
   EXPECT_EQ(UniformBelow(generator, 1), 0);
   EXPECT_EQ(UniformBelow(generator, 0), 0);
   EXPECT_EQ(UniformBelow(generator, -5), 0);
-  std::array<int, 3> counts{};
-  constexpr int kDraws = 300000;
-  for (int i = 0; i < kDraws; ++i) ++counts[UniformBelow(generator, 3)];
-  for (int count : counts) EXPECT_LT(std::abs(count - kDraws / 3), 1000) << count;
+  constexpr int32_t kBound = 1610612736;
+  constexpr int32_t kLowest = 1073741824;
+  constexpr int kDraws = 20000;
+  int low = 0;
+  for (int i = 0; i < kDraws; ++i) {
+    const int32_t value = UniformBelow(generator, kBound);
+    ASSERT_TRUE(value >= 0 && value < kBound) << value;
+    low += value < kLowest;
+  }
+  // 2/3 within about six standard deviations (0.0033 each); 3/4 lies far outside.
+  EXPECT_NEAR(static_cast<double>(low) / kDraws, 2.0 / 3.0, 0.02);
 }
 
+// With the same bound for both coordinates, the top of a place is drawn from
+// the draw that a generator one draw further on gives to its left.
 TEST(NextPicturePlace, DrawsLeftBeforeTop) {
+  for (int skipped = 0; skipped < 100; ++skipped) {
+    std::mt19937 first(kPicturePlaceSeed);
+    first.discard(skipped);
+    std::mt19937 second(kPicturePlaceSeed);
+    second.discard(skipped + 1);
+    // A culture of 1040 x 1050 leaves 1000 places each way.
+    const PicturePlace place = NextPicturePlace(first, 1040, 1050);
+    const PicturePlace next = NextPicturePlace(second, 1040, 1050);
+    EXPECT_EQ(place.top - 80, next.left - 20) << skipped;
+  }
+}
+
+// Every place of the designed culture area lies inside it, and the places
+// reach its four edges.
+TEST(NextPicturePlace, SpansTheCultureArea) {
   std::mt19937 places(kPicturePlaceSeed);
-  std::mt19937 draws(kPicturePlaceSeed);
   int lowestLeft = 10000, highestLeft = 0, lowestTop = 10000, highestTop = 0;
   for (int i = 0; i < 20000; ++i) {
     const PicturePlace place = NextPicturePlace(places, 1250, 637);
-    const int left = 20 + UniformBelow(draws, 1210);
-    const int top = 80 + UniformBelow(draws, 587);
-    ASSERT_EQ(place, (PicturePlace{left, top}));
-    lowestLeft = std::min(lowestLeft, left);
-    highestLeft = std::max(highestLeft, left);
-    lowestTop = std::min(lowestTop, top);
-    highestTop = std::max(highestTop, top);
+    lowestLeft = std::min(lowestLeft, place.left);
+    highestLeft = std::max(highestLeft, place.left);
+    lowestTop = std::min(lowestTop, place.top);
+    highestTop = std::max(highestTop, place.top);
   }
   EXPECT_EQ(lowestLeft, 20);
   EXPECT_EQ(highestLeft, 1229);

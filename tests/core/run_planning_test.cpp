@@ -120,15 +120,14 @@ TEST(FillSeries, ReplacesWhatTheArraysHeld) {
   EXPECT_EQ(s.time[180], 3.0);
 }
 
+// One Euler step by hand: 1e-6 + ((mu * 1e-6) - (0.25 * 1e-6)) / 3600 with
+// mu = (1.35 * 0.6) / (0.004 + 0.6), still below the end threshold 1e-5.
 TEST(PlanRun, TinyBiomassWithMaintenanceEndsAfterOneStep) {
   Plan plan;
   PlanRun(1e-6, kS0, kR, kA, kGamma, 0.25, true, plan.steps, plan.hours, plan.maxBiomass);
-  double N = 1e-6;
-  double S = kS0;
-  ModelStep(N, S, kR, kA, kGamma, 0.25, 1.0 / 3600.0);
   EXPECT_EQ(plan.hours, 3);
   EXPECT_EQ(plan.steps, 180);
-  EXPECT_EQ(plan.maxBiomass, std::max(1e-6, N));
+  EXPECT_EQ(plan.maxBiomass, 1.000303072111847e-06);
 }
 
 TEST(PlanRun, TinyNutrientWithoutMaintenanceEndsAfterOneStep) {
@@ -151,16 +150,20 @@ TEST(PlanRun, TimeIsAccumulatedByAddition) {
   double u = 0.0;
   for (int i = 0; i < 145568; ++i) u += 1.0 / 3600.0;
   EXPECT_EQ(u, 40.43555555550644);
-  EXPECT_EQ(PlanDefault(0.25, true).hours, static_cast<int32_t>(u + 1.0) + 2);
+  // 40 whole hours, plus 3.
+  EXPECT_EQ(PlanDefault(0.25, true).hours, 43);
 }
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
+// The largest biomass an error leaves lies in [lowest, highest]: exactly the
+// value reached when the run fails within its first steps.
 struct PlanFault {
   const char* name;
   double N0, S0, r, a, gamma, m;
   bool runMode;
   const char* message;
+  double lowest, highest;
 };
 
 void PrintTo(const PlanFault& c, std::ostream* os) { *os << c.name << " (" << c.message << ")"; }
@@ -178,25 +181,37 @@ TEST_P(PlanFaults, RaiseAndKeepStepsAndHours) {
   }
   EXPECT_EQ(plan.steps, 111);
   EXPECT_EQ(plan.hours, 222);
-  EXPECT_GE(plan.maxBiomass, c.N0);  // the value reached so far, at least N0
+  EXPECT_GE(plan.maxBiomass, c.lowest);
+  EXPECT_LE(plan.maxBiomass, c.highest);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Extremes, PlanFaults,
-    testing::Values(PlanFault{"GrowthTermOverflows", 1.0, 1e200, 1e200, 0.004, 0.23, 0.25, true,
-                              "Floating point overflow"},
-                    PlanFault{"ReciprocalYieldOverflows", kN0, kS0, kR, kA, 1e-320, 0.25, true,
-                              "Floating point overflow"},
-                    PlanFault{"InfiniteRateOnceNutrientIsGone", kN0, kS0, kInf, kA, kGamma, 0.25,
-                              true, "Invalid floating point operation"},
-                    PlanFault{"GraphScaleUnderflowsToZero", kN0, kS0, kR, 1e-200, 1e-200, 0.25,
-                              false, "Floating point division by zero"},
-                    PlanFault{"FinalBiomassOverflows", kN0, 1e308, kR, kA, 1e10, 0.0, true,
-                              "Floating point overflow"},
-                    PlanFault{"TinyMaintenanceNeverEnds", kN0, kS0, kR, kA, kGamma, 1e-9, true,
-                              "The culture does not come to its end within 10000 hours"},
-                    PlanFault{"TinyRateNeverEnds", kN0, kS0, 1e-300, kA, kGamma, 0.0, true,
-                              "The culture does not come to its end within 10000 hours"}),
+    testing::Values(
+        // r * S overflows in the first step, before any biomass is stored.
+        PlanFault{"GrowthTermOverflows", 1.0, 1e200, 1e200, 0.004, 0.23, 0.25, true,
+                  "Floating point overflow", 1.0, 1.0},
+        // -1 / gamma overflows in the first step.
+        PlanFault{"ReciprocalYieldOverflows", kN0, kS0, kR, kA, 1e-320, 0.25, true,
+                  "Floating point overflow", kN0, kN0},
+        // The first step makes N infinite and S 0; inf * 0 fails in the second.
+        PlanFault{"InfiniteRateOnceNutrientIsGone", kN0, kS0, kInf, kA, kGamma, 0.25, true,
+                  "Invalid floating point operation", kInf, kInf},
+        // The first step grows at r and uses up the nutrient, then the culture
+        // dies out; the unscaled largest biomass stays when the scale fails:
+        // 0.0046 + ((1.35 * 0.0046) - (0.25 * 0.0046)) / 3600.
+        PlanFault{"GraphScaleUnderflowsToZero", kN0, kS0, kR, 1e-200, 1e-200, 0.25, false,
+                  "Floating point division by zero", 0.004601405555555556, 0.004601405555555556},
+        // The first step grows at r; gamma * S0 of the end test overflows:
+        // 0.0046 + (1.35 * 0.0046) / 3600.
+        PlanFault{"FinalBiomassOverflows", kN0, 1e308, kR, kA, 1e10, 0.0, true,
+                  "Floating point overflow", 0.004601725, 0.004601725},
+        // The peak of a culture that hardly declines lies near N0 + gamma * S0.
+        PlanFault{"TinyMaintenanceNeverEnds", kN0, kS0, kR, kA, kGamma, 1e-9, true,
+                  "The culture does not come to its end within 10000 hours", 0.1425, 0.1432},
+        // A rate too small to change N.
+        PlanFault{"TinyRateNeverEnds", kN0, kS0, 1e-300, kA, kGamma, 0.0, true,
+                  "The culture does not come to its end within 10000 hours", kN0, kN0}),
     [](const testing::TestParamInfo<PlanFault>& info) { return std::string(info.param.name); });
 
 TEST(PlanRun, LimitIsNotAFloatingPointError) {

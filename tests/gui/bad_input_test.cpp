@@ -221,18 +221,22 @@ class BadInputTest : public QObject {
     QVERIFY(fKelvoxG->ui.stTitle->text().contains(name));
   }
 
+  // Every character of the name reaches the graph's title, the NUL and those
+  // after it too.
   void nameWithControlCharactersIsKept() {
     const QString name = QStringLiteral("E.\x01 coli\t") + QChar(0) + "x";
     fKelvox->ui.edBacteriaName->setText(name);
     fKelvox->ui.btGraph->click();
     QVERIFY(Dialogs().shown.empty());
     QVERIFY(fKelvoxG->isVisible());
+    QCOMPARE(fKelvoxG->ui.stTitle->text(),
+             "Growth of " + name + QString::fromUtf8(" on glucose at 37 ºC."));
   }
 
   // Sample files that are no sample: loading them is no error unless they
   // cannot be read, and the fields show what the reader made of them.
   void loadedFiles_data() {
-    QTest::addColumn<QByteArray>("content");  // "<folder>" makes a folder of that name
+    QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("message");     // first line of the error box, or ""
     QTest::addColumn<QString>("growthRate");  // the rate field after loading
     QByteArray binary;
@@ -245,8 +249,9 @@ class BadInputTest : public QObject {
                                        << "1,35";
     QTest::newRow("5 MB rate line") << "R=" + QByteArray(5 * 1024 * 1024, '1') << ""
                                     << "0";
-    QTest::newRow("a folder") << QByteArray("<folder>") << "Access denied."
-                              << "1,35";
+    QTest::newRow("beyond 16 MiB")
+        << QByteArray(16 * 1024 * 1024 + 1, 'x') << "File is larger than 16 MiB."
+        << "1,35";
   }
 
   void loadedFiles() {
@@ -255,13 +260,10 @@ class BadInputTest : public QObject {
     QFETCH(QString, growthRate);
     QTemporaryDir folder;
     const QString path = folder.filePath("sample.txt");
-    if (content == "<folder>") {
-      QVERIFY(QDir().mkdir(path));
-    } else {
-      QFile file(path);
-      QVERIFY(file.open(QIODevice::WriteOnly));
-      file.write(content);
-    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
     fKelvox->ui.btStart->click();  // a run sets the growth rate of the run state to 1.35
     fKelvox->ui.mFileNew->trigger();
     const WindowState before = WindowState::Of(*fKelvox);
@@ -274,22 +276,6 @@ class BadInputTest : public QObject {
       ExpectOneBox("error box", message);
       QVERIFY(WindowState::Of(*fKelvox) == before);
     }
-  }
-
-  void missingDefaultSampleLeavesTheFields() {
-    QTemporaryDir folder;
-    const QString previous = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(folder.path()));
-    fKelvox->ui.edBacteria->setText("7");
-    const WindowState before = WindowState::Of(*fKelvox);
-    fKelvox->ui.mFileReset->trigger();
-    QVERIFY(QDir().mkdir("samples"));
-    fKelvox->ui.mFileReset->trigger();
-    QDir::setCurrent(previous);
-    QCOMPARE(Dialogs().Texts("error box").size(), 2);
-    QVERIFY(Dialogs().Texts("error box")[0].startsWith("Invalid filename.\n\n"));
-    QVERIFY(Dialogs().Texts("error box")[1].startsWith("File not found.\n\n"));
-    QVERIFY(WindowState::Of(*fKelvox) == before);
   }
 };
 

@@ -248,10 +248,11 @@ class GraphTest : public QObject {
 
   void timeTicksOfTheDefaultRun() {
     PressGraph();
-    const std::vector<TimeTick> ticks = TimeTicks(43, kFrame);
-    QList<int> columns;
-    for (const TimeTick& tick : ticks) columns << tick.x;
+    // Every second hour of 43: 90 + nearest(1010 k / 43) for k = 2, 4, ..., 40.
+    const QList<int> columns{137, 184, 231, 278, 325, 372, 419, 466, 513, 560,
+                             607, 654, 701, 748, 795, 842, 889, 936, 983, 1030};
     QCOMPARE(ColumnsOf(563, 92, 1138, kBlack), columns);
+    const std::vector<TimeTick> ticks = TimeTicks(43, kFrame);
     QVERIFY(PlotShowsText({134, 567}, QStringLiteral("2"), QColor(kBlack)));
     QVERIFY(PlotShowsText({319, 567}, QStringLiteral("10"), QColor(kBlack)));
     QVERIFY(PlotShowsText({1024, 567}, QStringLiteral("40"), QColor(kBlack)));
@@ -475,7 +476,7 @@ class GraphTest : public QObject {
 
   void graphDuringARunLeavesTheRunAlone() {
     Main().ui.btStart->click();
-    if (TfKelvoxProbe::RunOf(Main()).iSteps == 0) QSKIP("Start does not plan a run yet");
+    QCOMPARE(TfKelvoxProbe::RunOf(Main()).iSteps, 43 * 60);
     for (int i = 0; i < 3; ++i) NextFrame();
     const TfKelvoxProbe::Run before = TfKelvoxProbe::RunOf(Main());
     PressGraph();

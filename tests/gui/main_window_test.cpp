@@ -233,7 +233,12 @@ class MainWindowTest : public QObject {
     double N0 = 0, S0 = 0, r = 0, a = 0, gamma = 0, m = 0;
     ReadParameters(bacteria, nutrient, N0, S0, r, a, gamma, m, error);
     QVERIFY(error.empty());
-    QVERIFY(N0 == 0.0046 && S0 == 0.6 && r == 1.35 && a == 0.004 && gamma == 0.23 && m == 0.25);
+    QVERIFY(N0 == 0.0046);
+    QVERIFY(S0 == 0.6);
+    QVERIFY(r == 1.35);
+    QVERIFY(a == 0.004);
+    QVERIFY(gamma == 0.23);
+    QVERIFY(m == 0.25);
   }
 
   void newClearsTheDisplayAndMakesStartAvailable() {
