@@ -1,3 +1,4 @@
+#include <QScopeGuard>
 #include <QString>
 #include <string>
 
@@ -26,15 +27,16 @@ void TfKelvox::btGraphClick() {
   graph.ui.stMonod->setText(QString::fromStdString(ModelCaption(parameters)));
 
   const PlotFrame frame = graph.GraphFrame();
+  graph.picture = PlotPicture{graph.iGraphWidth, graph.iGraphHeight, {}};
   {
-    // A culture that cannot be planned leaves the cleared plot, and the window
-    // is not shown.
-    Canvas canvas = graph.GraphCanvas();
-    ClearGraph(canvas, graph.iGraphWidth, graph.iGraphHeight);
-    DrawAxes(canvas, frame, QStringLiteral("Time [h]"), QStringLiteral("Bacteria (*)"),
-             QStringLiteral("Nutrient (*)"));
+    // What has been described is painted also when an error ends the plot
+    // early: a culture that cannot be planned leaves the cleared plot with its
+    // axes, and the window is not shown.
+    const auto paint = qScopeGuard([&graph] { graph.PaintPicture(); });
+    ClearGraph(graph.picture, graph.iGraphWidth, graph.iGraphHeight);
+    DrawAxes(graph.picture, frame, "Time [h]", "Bacteria (*)", "Nutrient (*)");
     graph.plan = PlanGrowthRun(parameters, SeriesMode::kGraph);
-    DrawCurves(canvas, graph.plan, frame,
+    DrawCurves(graph.picture, graph.plan, frame,
                MaximumLabelWanted(ui.edMaintenance->text().toStdString()));
   }
 

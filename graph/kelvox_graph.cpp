@@ -1,8 +1,10 @@
 #include "graph/kelvox_graph.h"
 
+#include <QPainter>
 #include <QPixmap>
 
 #include "app/command_wiring.h"
+#include "graph/plot_painter.h"
 
 namespace kelvox {
 
@@ -33,13 +35,16 @@ void TfKelvoxG::FormCreate() {
 // The window is not the main window, so closing it only hides it.
 void TfKelvoxG::btCloseClick() { close(); }
 
-Canvas TfKelvoxG::GraphCanvas() {
-  return Canvas(bmGraph, canvasSettings_,
-                [this] { ui.imGraph->setPixmap(QPixmap::fromImage(bmGraph)); });
-}
-
 PlotFrame TfKelvoxG::GraphFrame() const {
   return {iGraphLeft, iGraphRight, iGraphTop, iGraphBottom};
+}
+
+void TfKelvoxG::PaintPicture() {
+  {
+    QPainter painter(&bmGraph);
+    PaintPlot(painter, picture);
+  }
+  ui.imGraph->setPixmap(QPixmap::fromImage(bmGraph));
 }
 
 }  // namespace kelvox

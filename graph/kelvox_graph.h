@@ -4,8 +4,8 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "graph/canvas.h"
 #include "graph/plot_geometry.h"
+#include "graph/plot_picture.h"
 #include "model/planned_run.h"
 #include "ui_kelvox_graph.h"
 
@@ -21,10 +21,9 @@ class TfKelvoxG : public QWidget {
   void FormCreate();
   void btCloseClick();
 
-  // A drawing session on the plot bitmap; imGraph shows the result when the
-  // session ends, also when an error ends the drawing early.
-  Canvas GraphCanvas();
   PlotFrame GraphFrame() const;
+  // Paints `picture` on the plot bitmap, which imGraph then shows.
+  void PaintPicture();
 
   // Plot geometry, fixed at creation, in bitmap pixels.
   int32_t iGraphWidth = 0;
@@ -35,11 +34,9 @@ class TfKelvoxG : public QWidget {
   int32_t iGraphBottom = 0;
   QImage bmGraph;
 
-  // The run last plotted; never the run on the main window.
+  // The run last plotted, never the run on the main window, and its picture.
   PlannedRun plan;
-
- private:
-  CanvasSettings canvasSettings_;
+  PlotPicture picture;
 };
 
 extern TfKelvoxG* fKelvoxG;

@@ -7,6 +7,8 @@
 #include "app/startup.h"
 #include "graph/graph_drawing.h"
 #include "graph/kelvox_graph.h"
+#include "graph/plot_geometry.h"
+#include "graph/plot_picture.h"
 #include "model/growth_parameters.h"
 #include "model/planned_run.h"
 
@@ -52,14 +54,29 @@ void BM_GraphSeries(benchmark::State& state) {
   PlannedRun plan;
   PlanRunLength(kDefaults, SeriesMode::kGraph, plan.steps, plan.hours, plan.maxBiomass);
   for (auto _ : state) {
-    FillRunSeries(kDefaults, SeriesMode::kGraph, plan.steps, plan.hours, plan.time,
-                  plan.bacteria, plan.nutrient);
+    FillRunSeries(kDefaults, SeriesMode::kGraph, plan.steps, plan.hours, plan.time, plan.bacteria,
+                  plan.nutrient);
     benchmark::DoNotOptimize(plan.bacteria.data());
   }
 }
 BENCHMARK(BM_GraphSeries)->Unit(benchmark::kMillisecond);
 
-// Its drawing alone: clearing, axes and both curves with their ticks, and
+// The description of its plot alone: clearing, axes, both curves with their
+// ticks, as a picture.
+void BM_GraphDescription(benchmark::State& state) {
+  PlannedRun plan = PlanGrowthRun(kDefaults, SeriesMode::kGraph);
+  const PlotFrame frame{90, 1100, 60, 560};
+  for (auto _ : state) {
+    PlotPicture picture{1140, 600, {}};
+    ClearGraph(picture, 1140, 600);
+    DrawAxes(picture, frame, "Time [h]", "Bacteria (*)", "Nutrient (*)");
+    DrawCurves(picture, plan, frame, true);
+    benchmark::DoNotOptimize(picture.items.data());
+  }
+}
+BENCHMARK(BM_GraphDescription)->Unit(benchmark::kMillisecond);
+
+// Its drawing alone: the description, then painting it on the bitmap and
 // handing the bitmap to the window's image.
 void BM_GraphDrawing(benchmark::State& state) {
   previousHandler = qInstallMessageHandler(DropRaiseWarnings);
@@ -67,11 +84,11 @@ void BM_GraphDrawing(benchmark::State& state) {
   fKelvox->btGraphClick();
   TfKelvoxG& graph = *fKelvoxG;
   for (auto _ : state) {
-    Canvas canvas = graph.GraphCanvas();
-    ClearGraph(canvas, graph.iGraphWidth, graph.iGraphHeight);
-    DrawAxes(canvas, graph.GraphFrame(), QStringLiteral("Time [h]"), QStringLiteral("Bacteria (*)"),
-             QStringLiteral("Nutrient (*)"));
-    DrawCurves(canvas, graph.plan, graph.GraphFrame(), true);
+    graph.picture = PlotPicture{graph.iGraphWidth, graph.iGraphHeight, {}};
+    ClearGraph(graph.picture, graph.iGraphWidth, graph.iGraphHeight);
+    DrawAxes(graph.picture, graph.GraphFrame(), "Time [h]", "Bacteria (*)", "Nutrient (*)");
+    DrawCurves(graph.picture, graph.plan, graph.GraphFrame(), true);
+    graph.PaintPicture();
   }
   DestroyWindows();
   qInstallMessageHandler(previousHandler);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/growth_parameters.h"
-#include "params/separators.h"
+#include "tests/core/decimal_comma.h"
 #include "tests/core/row_name.h"
 
 namespace kelvox {
@@ -26,15 +26,8 @@ void PrintTo(const ModelCaptionCase& c, std::ostream* out) { *out << c.name; }
 
 // The captions follow the separators in force, here a decimal comma.
 class ModelCaptionRows : public testing::TestWithParam<ModelCaptionCase> {
- protected:
-  void SetUp() override {
-    saved_ = CurrentSeparators();
-    SetCurrentSeparators(NumberSeparators{",", "."});
-  }
-  void TearDown() override { SetCurrentSeparators(saved_); }
-
  private:
-  NumberSeparators saved_;
+  DecimalCommaInForce separators_;
 };
 
 TEST_P(ModelCaptionRows, NamesTheModelAndItsConstants) {

@@ -1,5 +1,6 @@
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
@@ -7,9 +8,10 @@
 
 #include "app/kelvox_main.h"
 #include "app/series_arrays.h"
-#include "graph/canvas.h"
 #include "graph/kelvox_graph.h"
 #include "graph/plot_geometry.h"
+#include "graph/plot_painter.h"
+#include "graph/plot_picture.h"
 #include "gui_test_support.h"
 #include "params/separators.h"
 
@@ -29,7 +31,7 @@ QImage& Plot() { return fKelvoxG->bmGraph; }
 
 QRgb At(int x, int y) { return Plot().pixel(x, y); }
 
-// A text as the canvas draws it alone on a white bitmap, with its box.
+// A text as the painter draws it alone on a white bitmap, with its box.
 struct LoneText {
   QImage image;
   QRect box;
@@ -38,13 +40,14 @@ struct LoneText {
 LoneText DrawnAlone(QPoint topLeft, const QString& text, const QColor& colour) {
   LoneText lone{QImage(Plot().size(), QImage::Format_RGB32), {}};
   lone.image.fill(kWhite);
-  CanvasSettings settings;
-  {
-    Canvas canvas(lone.image, settings);
-    canvas.SetFontColour(colour);
-    canvas.TextOut(topLeft.x(), topLeft.y(), text);
-    lone.box = QRect(topLeft, canvas.TextExtent(text));
-  }
+  const PlotText item{{topLeft.x(), topLeft.y()},
+                      text.toStdString(),
+                      Rgb{static_cast<uint8_t>(colour.red()), static_cast<uint8_t>(colour.green()),
+                          static_cast<uint8_t>(colour.blue())},
+                      kWhiteRgb};
+  QPainter painter(&lone.image);
+  PaintPlot(painter, PlotPicture{lone.image.width(), lone.image.height(), {item}});
+  lone.box = PlotTextBox(painter.fontMetrics(), item);
   return lone;
 }
 
@@ -118,51 +121,6 @@ class GraphTest : public QObject {
  private slots:
   void init() { windows_ = std::make_unique<ProgramWindows>(NumberSeparators{",", "."}); }
   void cleanup() { windows_.reset(); }
-
-  void canvasFollowsTheClassicRules() {
-    QImage image(40, 40, QImage::Format_RGB32);
-    image.fill(kRed);
-    CanvasSettings settings;
-    QRect textBox;
-    {
-      Canvas canvas(image, settings);
-      canvas.SetBrushColour(QColor(kWhite));
-      canvas.Rectangle(2, 2, 8, 6);
-      canvas.Line(10, 20, 30, 20);
-      canvas.TextOut(12, 24, QStringLiteral("1"));
-      textBox = QRect(QPoint(12, 24), canvas.TextExtent(QStringLiteral("1")));
-    }
-    // The rectangle covers x 2..7 and y 2..5, outline black, inside white.
-    for (int y = 1; y <= 6; ++y) {
-      for (int x = 1; x <= 8; ++x) {
-        const bool inside = x >= 2 && x <= 7 && y >= 2 && y <= 5;
-        const bool edge = inside && (x == 2 || x == 7 || y == 2 || y == 5);
-        const QRgb expected = !inside ? kRed : edge ? kBlack : kWhite;
-        QVERIFY2(image.pixel(x, y) == expected, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
-      }
-    }
-    // A 1-pixel line is one crisp row of black.
-    for (int x = 10; x < 30; ++x) {
-      QCOMPARE(image.pixel(x, 19), kRed);
-      QCOMPARE(image.pixel(x, 20), kBlack);
-      QCOMPARE(image.pixel(x, 21), kRed);
-    }
-    // The text's box starts at the given point and is filled white; the
-    // letters stay inside it.
-    QCOMPARE(image.pixel(12, 24), kWhite);
-    QCOMPARE(image.pixel(11, 24), kRed);
-    QCOMPARE(image.pixel(12, 23), kRed);
-    bool letters = false;
-    for (int y = textBox.top(); y <= textBox.bottom(); ++y) {
-      for (int x = textBox.left(); x <= textBox.right(); ++x) {
-        QVERIFY(image.pixel(x, y) != kRed);
-        letters = letters || image.pixel(x, y) != kWhite;
-      }
-    }
-    QVERIFY(letters);
-    QCOMPARE(image.pixel(textBox.right() + 1, textBox.top()), kRed);
-    QCOMPARE(image.pixel(textBox.left(), textBox.bottom() + 1), kRed);
-  }
 
   void backgroundIsWhiteWithABlackOutline() {
     PressGraph();

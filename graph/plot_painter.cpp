@@ -1,0 +1,83 @@
+#include "graph/plot_painter.h"
+
+#include <QColor>
+#include <QPainter>
+#include <QPen>
+#include <QPoint>
+#include <QString>
+#include <variant>
+
+namespace kelvox {
+
+namespace {
+
+QColor ToColour(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
+
+QPoint ToPoint(PlotPoint point) { return QPoint(point.x, point.y); }
+
+QPen ToPen(const Pen& pen) {
+  QPen qtPen(ToColour(pen.colour));
+  qtPen.setWidth(pen.width);
+  qtPen.setCapStyle(pen.width > 1 ? Qt::RoundCap : Qt::FlatCap);
+  qtPen.setJoinStyle(Qt::RoundJoin);
+  if (pen.style == LineStyle::kDashed) qtPen.setStyle(Qt::DashLine);
+  return qtPen;
+}
+
+struct ItemPainter {
+  QPainter& painter;
+
+  void operator()(const PlotRectangle& rectangle) const {
+    const QPoint topLeft = ToPoint(rectangle.topLeft);
+    const QPoint bottomRight = ToPoint(rectangle.bottomRight);
+    painter.fillRect(QRect(topLeft, bottomRight - QPoint(1, 1)), ToColour(rectangle.fill));
+    // A stroked QRect covers one pixel more than its size in each direction.
+    painter.setPen(ToPen(rectangle.pen));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRect(topLeft.x(), topLeft.y(), bottomRight.x() - topLeft.x() - 1,
+                           bottomRight.y() - topLeft.y() - 1));
+  }
+
+  void operator()(const PlotLine& line) const {
+    painter.setPen(ToPen(line.pen));
+    painter.drawLine(ToPoint(line.from), ToPoint(line.to));
+  }
+
+  // Segment by segment, as a canvas's line-to draws, so that the wide curves
+  // keep the round ends of their segments.
+  void operator()(const PlotPolyline& polyline) const {
+    painter.setPen(ToPen(polyline.pen));
+    for (size_t i = 1; i < polyline.points.size(); ++i) {
+      painter.drawLine(ToPoint(polyline.points[i - 1]), ToPoint(polyline.points[i]));
+    }
+  }
+
+  void operator()(const PlotText& text) const {
+    const QFontMetrics metrics = painter.fontMetrics();
+    const QRect box = PlotTextBox(metrics, text);
+    if (text.background) painter.fillRect(box, ToColour(*text.background));
+    painter.setPen(ToColour(text.colour));
+    painter.drawText(QPoint(box.left(), box.top() + metrics.ascent()),
+                     QString::fromStdString(text.text));
+  }
+};
+
+}  // namespace
+
+void PaintPlot(QPainter& painter, const PlotPicture& picture) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  const ItemPainter paintItem{painter};
+  for (const PlotItem& item : picture.items) std::visit(paintItem, item);
+  painter.restore();
+}
+
+QRect PlotTextBox(const QFontMetrics& metrics, const PlotText& text) {
+  const int width = metrics.horizontalAdvance(QString::fromStdString(text.text));
+  int left = text.anchor.x;
+  if (text.alignment == TextAlignment::kCentre) left -= width / 2;
+  if (text.alignment == TextAlignment::kRight) left -= width;
+  return QRect(left, text.anchor.y, width, metrics.height());
+}
+
+}  // namespace kelvox
