@@ -39,6 +39,7 @@ void TfKelvox::btGraphClick() {
     DrawCurves(graph.picture, graph.plan, frame,
                MaximumLabelWanted(ui.edMaintenance->text().toStdString()));
   }
+  graph.teaching->Plotted(parameters);
 
   graph.show();
   graph.raise();

@@ -18,6 +18,7 @@ TfKelvoxG::TfKelvoxG(QWidget* parent) : QWidget(parent, Qt::Window) {
   move(property("designPosition").toPoint());
   ConnectClick(ui.btClose, this, &TfKelvoxG::btCloseClick);
   Guarded([this] { FormCreate(); });
+  teaching = new TeachingPanel(*this);
 }
 
 void TfKelvoxG::FormCreate() {

@@ -6,6 +6,7 @@
 
 #include "graph/plot_geometry.h"
 #include "graph/plot_picture.h"
+#include "graph/teaching_panel.h"
 #include "model/planned_run.h"
 #include "ui_kelvox_graph.h"
 
@@ -37,6 +38,9 @@ class TfKelvoxG : public QWidget {
   // The run last plotted, never the run on the main window, and its picture.
   PlannedRun plan;
   PlotPicture picture;
+
+  // The teaching options below the plot; a child of the window.
+  TeachingPanel* teaching = nullptr;
 };
 
 extern TfKelvoxG* fKelvoxG;

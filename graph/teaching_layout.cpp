@@ -38,10 +38,6 @@ ValueAxis ValueAxisOver(const Range& range, bool logarithmic, int32_t length,
 
 }  // namespace
 
-bool TeachingPictureWanted(const GraphOptions& options, size_t keptRuns) {
-  return options != GraphOptions{} || keptRuns > 0;
-}
-
 ShownRun InUnits(const PlannedRun& run, const GrowthParameters& p, GraphUnits units) {
   ShownRun shown{run.time, run.bacteria, run.nutrient};
   if (units == GraphUnits::kDesign) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "graph/graph_options.h"
 #include "graph/plot_geometry.h"
 #include "graph/value_axis.h"
 #include "model/growth_parameters.h"
@@ -17,21 +18,6 @@
 #include "params/separators.h"
 
 namespace kelvox {
-
-enum class GraphUnits { kDesign, kReal };
-
-// The options of the graph window. All off, the graph is the designed one.
-struct GraphOptions {
-  GraphUnits units = GraphUnits::kDesign;
-  bool logBiomass = false;
-  bool modelMarks = false;
-  bool readValues = false;
-
-  friend bool operator==(const GraphOptions&, const GraphOptions&) = default;
-};
-
-// Whether the graph leaves the designed picture: an option is on or a run is kept.
-bool TeachingPictureWanted(const GraphOptions& options, size_t keptRuns);
 
 // The size of a text in the plot's font.
 struct TextMeasure {

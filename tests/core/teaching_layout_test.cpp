@@ -48,6 +48,15 @@ TEST(TeachingPictureWanted, OnlyWhenAnOptionIsOnOrARunIsKept) {
   EXPECT_TRUE(TeachingPictureWanted({GraphUnits::kDesign, false, false, true}, 0));
 }
 
+TEST(UnitsNamed, ReadsTheNamesUnitsNameWrites) {
+  EXPECT_EQ(UnitsNamed("design"), GraphUnits::kDesign);
+  EXPECT_EQ(UnitsNamed("real"), GraphUnits::kReal);
+  EXPECT_EQ(UnitsNamed("Real"), std::nullopt);
+  EXPECT_EQ(UnitsNamed(""), std::nullopt);
+  EXPECT_EQ(UnitsName(GraphUnits::kDesign), "design");
+  EXPECT_EQ(UnitsName(GraphUnits::kReal), "real");
+}
+
 TEST(InUnits, NormalisesWithTheDesignedGraphsDivisions) {
   const PlannedRun real = PlanGrowthRun(kDefaults, SeriesMode::kRun);
   const PlannedRun graph = PlanGrowthRun(kDefaults, SeriesMode::kGraph);

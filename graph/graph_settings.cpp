@@ -1,0 +1,38 @@
+#include "graph/graph_settings.h"
+
+#include <QSettings>
+#include <QString>
+
+namespace kelvox {
+
+namespace {
+
+const QString kUnitsKey = QStringLiteral("graph/units");
+const QString kLogKey = QStringLiteral("graph/logScale");
+const QString kMarksKey = QStringLiteral("graph/modelMarks");
+const QString kReadValuesKey = QStringLiteral("graph/readValues");
+
+}  // namespace
+
+GraphOptions LoadGraphOptions() {
+  const QSettings settings(QStringLiteral("Kelvox"), QStringLiteral("kelvox"));
+  GraphOptions options;
+  options.units =
+      UnitsNamed(settings.value(kUnitsKey).toString().toStdString()).value_or(GraphUnits::kDesign);
+  options.logBiomass = settings.value(kLogKey, false).toBool();
+  options.modelMarks = settings.value(kMarksKey, false).toBool();
+  options.readValues = settings.value(kReadValuesKey, false).toBool();
+  return options;
+}
+
+void SaveGraphOptions(const GraphOptions& options) {
+  QSettings settings(QStringLiteral("Kelvox"), QStringLiteral("kelvox"));
+  const std::string_view units = UnitsName(options.units);
+  settings.setValue(kUnitsKey,
+                    QString::fromUtf8(units.data(), static_cast<qsizetype>(units.size())));
+  settings.setValue(kLogKey, options.logBiomass);
+  settings.setValue(kMarksKey, options.modelMarks);
+  settings.setValue(kReadValuesKey, options.readValues);
+}
+
+}  // namespace kelvox

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QFont>
+#include <QMenu>
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "graph/graph_options.h"
+#include "graph/kept_runs.h"
+#include "graph/teaching_picture.h"
+#include "model/growth_parameters.h"
+
+class QAction;
+class QEvent;
+
+namespace kelvox {
+
+class TfKelvoxG;
+
+// The graph window's teaching options: the menu of the "Teaching options"
+// button, "Keep these curves" and "Clear kept curves", the read-out under the
+// mouse, and the picture they call for. While every option is off and no run
+// is kept, it leaves the designed picture alone.
+class TeachingPanel : public QObject {
+ public:
+  explicit TeachingPanel(TfKelvoxG& window);
+
+  // The Graph command has drawn the designed picture of `parameters`; with an
+  // option on, the teaching picture takes its place.
+  void Plotted(const GrowthParameters& parameters);
+
+  void mRealUnitsClick();
+  void mLogScaleClick();
+  void mModelMarksClick();
+  void mReadValuesClick();
+  void btKeepCurvesClick();
+  void btClearKeptClick();
+
+  // The read-out for column x of the plot; empty where there is none.
+  QString ReadingTextAt(int x) const;
+
+  const GraphOptions& options() const { return options_; }
+  const std::vector<KeptRun>& kept() const { return kept_; }
+  // The teaching picture last drawn; none while the designed one is shown.
+  const std::optional<TeachingPicture>& picture() const { return picture_; }
+
+  QMenu* menu;  // the button's, a child of it
+  QAction* mRealUnits;
+  QAction* mLogScale;
+  QAction* mModelMarks;
+  QAction* mReadValues;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void SetOption(bool GraphOptions::*option);
+  void ShowOptions();
+  const KeptRun& Current();
+  void Redraw();
+  void ShowTitle(bool fitted);
+
+  TfKelvoxG& window_;
+  GraphOptions options_;
+  std::vector<KeptRun> kept_;
+  // The culture last plotted and its designed picture; its run in g/l is
+  // planned when first needed.
+  std::optional<GrowthParameters> plotted_;
+  PlotPicture designed_;
+  std::optional<KeptRun> current_;
+  std::optional<TeachingPicture> picture_;
+  // The title as the Graph command set it, and its designed place and style.
+  QString title_;
+  QRect designedTitleGeometry_;
+  QString designedTitleStyle_;
+  QFont designedTitleFont_;
+};
+
+}  // namespace kelvox

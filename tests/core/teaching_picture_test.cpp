@@ -1,0 +1,141 @@
+#include "graph/teaching_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "graph/label_boxes.h"
+
+namespace kelvox {
+namespace {
+
+const NumberSeparators kPoint{".", ","};
+const NumberSeparators kComma{",", "."};
+const GrowthParameters kDefaults{0.0046, 0.6, 1.35, 0.004, 0.23, 0.25};
+const TextMeasure kMeasure{[](const std::string& text) {
+                             int32_t characters = 0;
+                             for (const char c : text) characters += (c & 0xC0) != 0x80;
+                             return characters * 7;
+                           },
+                           15};
+
+GrowthParameters With(double r, double a, double m) {
+  GrowthParameters p = kDefaults;
+  p.r = r;
+  p.a = a;
+  p.m = m;
+  return p;
+}
+
+TEST(MarkTexts, GiveTheFormulaAndItsValue) {
+  EXPECT_EQ(BreakEvenText(0.004 * 0.25 / 1.1, GraphUnits::kReal, kPoint),
+            "S* = a·m / (r − m) = 0.000909 g/l: below it the bacteria shrink");
+  EXPECT_EQ(BreakEvenText(0.25 / 1.1, GraphUnits::kDesign, kComma),
+            "S*/a = m / (r − m) = 0,227: below it the bacteria shrink");
+  EXPECT_EQ(PeakText(3.0333, kPoint), "largest biomass at t = 3.03 h");
+  EXPECT_EQ(SlopeText(kDefaults, kPoint),
+            "slope μ − m = r − m = 1.1 per h while S ≫ a; doubling time ln 2 / (r − m) = 0.630 h");
+  EXPECT_EQ(SlopeText(With(0.2, 0.004, 0.25), kPoint),
+            "r ≤ m: μ − m is below 0 at any S, the biomass cannot grow");
+}
+
+struct PictureCase {
+  const char* name;
+  GrowthParameters p;
+  GraphOptions options;
+  std::vector<GrowthParameters> kept;
+};
+
+const GraphOptions kEverything{GraphUnits::kReal, true, true, true};
+const GraphOptions kNormalisedEverything{GraphUnits::kDesign, true, true, true};
+
+const PictureCase kPictures[] = {
+    {"defaults, everything", kDefaults, kEverything, {}},
+    {"m = 0, everything", With(1.35, 0.004, 0.0), kEverything, {}},
+    {"ML30, normalised, everything", With(0.8, 0.000035, 0.25), kNormalisedEverything, {}},
+    {"defaults, marks only", kDefaults, {GraphUnits::kDesign, false, true, false}, {}},
+    {"five kept runs",
+     kDefaults,
+     kEverything,
+     {With(1.35, 0.004, 0.0), With(0.8, 0.000035, 0.25), With(1.0, 0.5, 0.1),
+      With(0.435, 27.05, 0.25), With(1.35, 0.004, 0.5)}},
+};
+
+TeachingScene SceneOf(const PictureCase& c) {
+  TeachingScene scene{c.p, PlanGrowthRun(c.p, SeriesMode::kRun), {}, c.options};
+  for (const GrowthParameters& kept : c.kept) {
+    scene.kept.push_back({kept, PlanGrowthRun(kept, SeriesMode::kRun)});
+  }
+  return scene;
+}
+
+TEST(DrawTeachingPicture, NoTwoTextsOverlap) {
+  for (const PictureCase& c : kPictures) {
+    const TeachingPicture picture = DrawTeachingPicture(SceneOf(c), 1140, 600, kMeasure, kPoint);
+    std::vector<LabelBox> boxes;
+    for (const PlotItem& item : picture.picture.items) {
+      if (const auto* text = std::get_if<PlotText>(&item)) {
+        const LabelBox box{text->anchor.x, text->anchor.y, kMeasure.width(text->text), 15};
+        for (const LabelBox& other : boxes) {
+          EXPECT_FALSE(Overlap(box, other)) << c.name << ": " << text->text;
+        }
+        EXPECT_GE(box.x, 0) << c.name << ": " << text->text;
+        EXPECT_LE(box.x + box.width, 1140) << c.name << ": " << text->text;
+        EXPECT_GE(box.y, 0) << c.name << ": " << text->text;
+        EXPECT_LE(box.y + box.height, 600) << c.name << ": " << text->text;
+        boxes.push_back(box);
+      }
+    }
+    EXPECT_GT(boxes.size(), 20u) << c.name;
+  }
+}
+
+TEST(DrawTeachingPicture, PaintsBackgroundFirstAndTheCurrentCurvesOverTheKeptOnes) {
+  const TeachingPicture picture =
+      DrawTeachingPicture(SceneOf(kPictures[4]), 1140, 600, kMeasure, kPoint);
+  const auto* background = std::get_if<PlotRectangle>(&picture.picture.items.front());
+  ASSERT_NE(background, nullptr);
+  EXPECT_EQ(background->fill, (Rgb{255, 255, 255}));
+  std::vector<Rgb> curves;
+  for (const PlotItem& item : picture.picture.items) {
+    if (const auto* curve = std::get_if<PlotPolyline>(&item)) curves.push_back(curve->pen.colour);
+  }
+  const Rgb keptBacteria{255, 165, 165}, keptNutrient{165, 165, 255};
+  std::vector<Rgb> expected;
+  for (int k = 0; k < 5; ++k) {
+    expected.push_back(keptBacteria);
+    expected.push_back(keptNutrient);
+  }
+  expected.push_back({255, 0, 0});
+  expected.push_back({0, 0, 255});
+  EXPECT_EQ(curves, expected);
+  EXPECT_EQ(picture.legend,
+            (std::vector<std::string>{"current values", "1: m = 0", "2: r = 0.8, a = 0.000035",
+                                      "3: r = 1, a = 0.5, m = 0.1", "4: r = 0.435, a = 27.05",
+                                      "5: m = 0.5"}));
+}
+
+TEST(DrawTeachingPicture, LeavesOutTheMarksThatDoNotApply) {
+  const auto hasText = [](const TeachingPicture& picture, const std::string& start) {
+    for (const PlotItem& item : picture.picture.items) {
+      const auto* text = std::get_if<PlotText>(&item);
+      if (text && text->text.starts_with(start)) return true;
+    }
+    return false;
+  };
+  const TeachingPicture withoutMaintenance =
+      DrawTeachingPicture(SceneOf(kPictures[1]), 1140, 600, kMeasure, kPoint);
+  EXPECT_FALSE(hasText(withoutMaintenance, "S*"));
+  EXPECT_TRUE(hasText(withoutMaintenance, "largest biomass at t = "));
+  EXPECT_TRUE(hasText(withoutMaintenance, "slope μ − m = r − m = 1.35 per h"));
+  const TeachingPicture marksOnly =
+      DrawTeachingPicture(SceneOf(kPictures[3]), 1140, 600, kMeasure, kPoint);
+  EXPECT_FALSE(hasText(marksOnly, "slope"));
+  EXPECT_TRUE(hasText(marksOnly, "S*/a = m / (r − m) = 0.227"));
+  EXPECT_TRUE(marksOnly.legend.empty());
+}
+
+}  // namespace
+}  // namespace kelvox
