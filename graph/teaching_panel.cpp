@@ -54,6 +54,7 @@ TeachingPanel::TeachingPanel(TfKelvoxG& window)
                              QStringLiteral("Explain the model (S*, largest biomass)"))),
       mReadValues(OptionItem(*menu, "mReadValues", QStringLiteral("Show values under the mouse"))),
       window_(window),
+      plot_(window.ui.imGraph),
       options_(LoadGraphOptions()),
       designedTitleGeometry_(window.ui.stTitle->geometry()),
       designedTitleStyle_(window.ui.stTitle->styleSheet()) {
@@ -69,7 +70,7 @@ TeachingPanel::TeachingPanel(TfKelvoxG& window)
   ConnectClick(ui.btClearKept, this, &TeachingPanel::btClearKeptClick);
   ui.btKeepCurves->setEnabled(false);
   ui.btClearKept->setEnabled(false);
-  ui.imGraph->installEventFilter(this);
+  plot_->installEventFilter(this);
   ShowOptions();
 }
 
@@ -191,19 +192,19 @@ QString TeachingPanel::ReadingTextAt(int x) const {
   return QString::fromStdString(ReadingText(reading, CurrentSeparators()));
 }
 
+// Only the plot is watched, and through its own pointer: the filter also sees
+// the events of the plot's hiding while the window is being destroyed.
 bool TeachingPanel::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == window_.ui.imGraph) {
-    if (event->type() == QEvent::MouseMove) {
-      const auto* move = static_cast<QMouseEvent*>(event);
-      const QString text = ReadingTextAt(move->position().toPoint().x());
-      if (text.isEmpty()) {
-        QToolTip::hideText();
-      } else {
-        QToolTip::showText(move->globalPosition().toPoint(), text, window_.ui.imGraph);
-      }
-    } else if (event->type() == QEvent::Leave) {
+  if (event->type() == QEvent::MouseMove) {
+    const auto* move = static_cast<QMouseEvent*>(event);
+    const QString text = ReadingTextAt(move->position().toPoint().x());
+    if (text.isEmpty()) {
       QToolTip::hideText();
+    } else {
+      QToolTip::showText(move->globalPosition().toPoint(), text, plot_);
     }
+  } else if (event->type() == QEvent::Leave) {
+    QToolTip::hideText();
   }
   return QObject::eventFilter(watched, event);
 }

@@ -15,6 +15,7 @@
 
 class QAction;
 class QEvent;
+class QWidget;
 
 namespace kelvox {
 
@@ -42,7 +43,6 @@ class TeachingPanel : public QObject {
   // The read-out for column x of the plot; empty where there is none.
   QString ReadingTextAt(int x) const;
 
-  const GraphOptions& options() const { return options_; }
   const std::vector<KeptRun>& kept() const { return kept_; }
   // The teaching picture last drawn; none while the designed one is shown.
   const std::optional<TeachingPicture>& picture() const { return picture_; }
@@ -64,6 +64,7 @@ class TeachingPanel : public QObject {
   void ShowTitle(bool fitted);
 
   TfKelvoxG& window_;
+  QWidget* plot_;  // the window's imGraph, the only object the filter watches
   GraphOptions options_;
   std::vector<KeptRun> kept_;
   // The culture last plotted and its designed picture; its run in g/l is
