@@ -421,6 +421,12 @@ class GraphTest : public QObject {
     QCOMPARE(Dialogs().Texts("error box").size(), 1);
     QVERIFY(Dialogs().Texts("error box").front().startsWith("Invalid floating point operation."));
     QVERIFY(!Graph().isVisible());
+    // What was described before the failure is on the bitmap: the cleared plot
+    // with its axes and titles, no curve.
+    QCOMPARE(At(80, 560), kBlack);
+    QCOMPARE(At(90, 30), kBlack);
+    QVERIFY(PlotShowsText({6, 30}, QStringLiteral("Nutrient (*)"), QColor(kBlue)));
+    QVERIFY(AllOf(QRect(QPoint(91, 20), QPoint(1138, 558)), kWhite));
 
     Main().ui.edBacteria->setText(QStringLiteral("0,0046"));
     Main().ui.edNutrient->setText(QStringLiteral("0,6"));
