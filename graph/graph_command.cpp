@@ -23,6 +23,7 @@ void TfKelvox::btGraphClick() {
   ShowGrowthHint(parameters);
 
   TfKelvoxG& graph = *fKelvoxG;
+  graph.teaching->PlotStarts();
   graph.ui.stTitle->setText(QString::fromStdString(GraphTitle(bacteriaName, nutrientName)));
   graph.ui.stMonod->setText(QString::fromStdString(ModelCaption(parameters)));
 

@@ -74,6 +74,15 @@ TeachingPanel::TeachingPanel(TfKelvoxG& window)
   ShowOptions();
 }
 
+void TeachingPanel::PlotStarts() {
+  plotted_.reset();
+  current_.reset();
+  picture_.reset();
+  window_.ui.btKeepCurves->setEnabled(false);
+  ShowTitle(false);
+  window_.ui.StaticText1->setVisible(true);
+}
+
 void TeachingPanel::Plotted(const GrowthParameters& parameters) {
   plotted_ = parameters;
   designed_ = window_.picture;

@@ -29,6 +29,9 @@ class TeachingPanel : public QObject {
  public:
   explicit TeachingPanel(TfKelvoxG& window);
 
+  // The Graph command begins to plot a new culture: until it has plotted,
+  // there is no run to show, keep or read, and the title is the designed one.
+  void PlotStarts();
   // The Graph command has drawn the designed picture of `parameters`; with an
   // option on, the teaching picture takes its place.
   void Plotted(const GrowthParameters& parameters);

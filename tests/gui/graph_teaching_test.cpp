@@ -362,6 +362,23 @@ class GraphTeachingTest : public QObject {
     QCOMPARE(QToolTip::text(), Panel().ReadingTextAt(333));
   }
 
+  void aCultureThatCannotBePlottedLeavesNothingToShow() {
+    OptionItem("mRealUnits")->trigger();
+    PlotCulture(kDefaults);
+    QVERIFY(Panel().picture().has_value());
+    PlotCulture({"1.35", "0.004", "0.000000001"});  // no end within the planning limit
+    QCOMPARE(windows_->dialogs.Texts("message").size(), 1);
+    QVERIFY(!Panel().picture().has_value());
+    QVERIFY(!Graph().ui.btKeepCurves->isEnabled());
+    const QImage cleared = Plot().copy();
+    // The options redraw nothing of the earlier culture.
+    OptionItem("mLogScale")->trigger();
+    OptionItem("mRealUnits")->trigger();
+    QVERIFY(!Panel().picture().has_value());
+    QVERIFY(Plot() == cleared);
+    QCOMPARE(Graph().ui.stTitle->geometry(), QRect(10, 10, 574, 21));
+  }
+
   void optionsAreRemembered() {
     OptionItem("mRealUnits")->trigger();
     OptionItem("mLogScale")->trigger();
