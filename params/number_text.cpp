@@ -318,6 +318,14 @@ std::string FixedPointText(double x, int decimals) {
   return FixedPointText(x, decimals, CurrentSeparators());
 }
 
+std::string RoundTripNumberText(double x) {
+  // Without a format, to_chars gives the shortest form that reads back exactly,
+  // in the "C" notation whatever the process locale.
+  char buffer[32];
+  const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, x);
+  return std::string(buffer, written.ptr);
+}
+
 double LocaleNumberReading(const std::string& text, const NumberSeparators& separators) {
   const std::string& decimal = separators.decimal;
   const std::string& thousands = separators.thousands;

@@ -29,6 +29,11 @@ std::string GeneralNumberText(float x);
 std::string FixedPointText(double x, int decimals, const NumberSeparators& separators);
 std::string FixedPointText(double x, int decimals);
 
+// The shortest text that reads back as the same double, with a decimal point
+// whatever the user's settings; an exponent only where it is shorter
+// (5.209958485154042e-06). For files that other programs read.
+std::string RoundTripNumberText(double x);
+
 // Reads a typed number in the user's notation; raises ConversionError.
 double LocaleNumberReading(const std::string& text, const NumberSeparators& separators);
 double LocaleNumberReading(const std::string& text);

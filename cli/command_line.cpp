@@ -1,0 +1,175 @@
+#include "cli/command_line.h"
+
+#include <algorithm>
+#include <array>
+
+#include "params/image_format.h"
+#include "params/initial_values.h"
+#include "params/number_text.h"
+
+namespace kelvox {
+
+namespace {
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// Numbers read as in the sample files, with "." as the only decimal mark, so a
+// command line means the same in every locale.
+NumberArgument ReadNumber(std::string_view name, const std::string& text) {
+  int errorPos = 0;
+  const double value = PlainNumberReading(text, errorPos);
+  if (errorPos != 0) {
+    throw CommandLineError(std::string(name) + ": " + Quoted(text) +
+                           " is not a number; write it with a decimal point, as in 0.25");
+  }
+  return {value, text};
+}
+
+template <std::optional<NumberArgument> CommandLine::*Field>
+void StoreNumber(CommandLine& commandLine, std::string_view name, const std::string& value) {
+  commandLine.*Field = ReadNumber(name, value);
+}
+
+template <std::optional<std::string> CommandLine::*Field>
+void StoreText(CommandLine& commandLine, std::string_view, const std::string& value) {
+  commandLine.*Field = value;
+}
+
+template <bool CommandLine::*Field>
+void StoreSwitch(CommandLine& commandLine, std::string_view, const std::string&) {
+  commandLine.*Field = true;
+}
+
+void StoreGraphFile(CommandLine& commandLine, std::string_view name, const std::string& value) {
+  if (!ImageFormatOf(value)) {
+    throw CommandLineError(std::string(name) + ": " + Quoted(value) +
+                           " ends neither in .png nor in .svg");
+  }
+  commandLine.graphFile = value;
+}
+
+// New options go here; --help lists them in this order.
+constexpr std::array kOptions{
+    CommandLineOption{"--sample", "FILE",
+                      "Take the bacteria, the nutrient, r and a from a sample file, as the "
+                      "Samples button does.",
+                      "--sample samples/Pseudomonas_putida_phenol.txt",
+                      StoreText<&CommandLine::sampleFile>},
+    CommandLineOption{"--name", "TEXT", "The name of the bacteria.", "--name \"E. coli K-12\"",
+                      StoreText<&CommandLine::bacteriaName>},
+    CommandLineOption{"--nutrient", "TEXT", "The description of the nutrient.",
+                      "--nutrient \"lactose at 30 ºC\"", StoreText<&CommandLine::nutrientName>},
+    CommandLineOption{"--N0", "X", "Initial biomass N0, in g/l.", "--N0 0.01",
+                      StoreNumber<&CommandLine::N0>},
+    CommandLineOption{"--S0", "X", "Initial nutrient concentration S0, in g/l.", "--S0 1.5",
+                      StoreNumber<&CommandLine::S0>},
+    CommandLineOption{"--r", "X", "Maximal growth rate r, per hour.", "--r 0.9",
+                      StoreNumber<&CommandLine::r>},
+    CommandLineOption{"--a", "X", "Half-saturation constant a, in g/l.", "--a 0.012",
+                      StoreNumber<&CommandLine::a>},
+    CommandLineOption{"--yield", "X", "Growth yield coefficient (gamma).", "--yield 0.5",
+                      StoreNumber<&CommandLine::gamma>},
+    CommandLineOption{"--m", "X", "Maintenance energy constant m; 0 is allowed.", "--m 0",
+                      StoreNumber<&CommandLine::m>},
+    CommandLineOption{"--series", "FILE",
+                      "Write the run as CSV, one row per simulated hour, as the run shows it; "
+                      "- writes to standard output.",
+                      "--series run.csv", StoreText<&CommandLine::seriesFile>},
+    CommandLineOption{"--every-minute", "", "With --series: one row per model minute instead.",
+                      "--series run.csv --every-minute", StoreSwitch<&CommandLine::everyMinute>},
+    CommandLineOption{"--graph", "FILE",
+                      "Write the Graph window's picture: PNG (1140 x 600 pixels) or SVG, by the "
+                      "file's extension.",
+                      "--graph growth.png", StoreGraphFile},
+    CommandLineOption{"--help", "", "Show this text and exit.", "--help",
+                      StoreSwitch<&CommandLine::help>},
+};
+
+const CommandLineOption* FindOption(std::string_view name) {
+  const auto found = std::find_if(kOptions.begin(), kOptions.end(),
+                                  [name](const CommandLineOption& o) { return o.name == name; });
+  return found == kOptions.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+std::span<const CommandLineOption> CommandLineOptions() { return kOptions; }
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+  CommandLine commandLine;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (!argument.starts_with("--")) {
+      throw CommandLineError("unexpected argument " + Quoted(argument) + "; options begin with --");
+    }
+    const std::size_t equals = argument.find('=');
+    const std::string name = argument.substr(0, equals);
+    const CommandLineOption* option = FindOption(name);
+    if (option == nullptr) throw CommandLineError("unknown option " + Quoted(name));
+    std::string value;
+    if (option->valueName.empty()) {
+      if (equals != std::string::npos) throw CommandLineError(name + " takes no value");
+    } else if (equals != std::string::npos) {
+      value = argument.substr(equals + 1);
+    } else if (i + 1 < arguments.size()) {
+      // The next argument is the value even when it begins with "-", as in
+      // --m -1 or --series -.
+      value = arguments[++i];
+    } else {
+      throw CommandLineError(name + " needs a value: " + name + " " +
+                             std::string(option->valueName));
+    }
+    option->store(commandLine, option->name, value);
+  }
+  if (commandLine.help) return commandLine;
+  if (!commandLine.seriesFile && !commandLine.graphFile) {
+    throw CommandLineError("nothing to write: give --series FILE or --graph FILE (see --help)");
+  }
+  if (commandLine.everyMinute && !commandLine.seriesFile) {
+    throw CommandLineError("--every-minute needs --series FILE");
+  }
+  return commandLine;
+}
+
+std::string CommandLineHelp() {
+  const auto number = [](double x) { return RoundTripNumberText(x); };
+  const GrowthParameters& p = kInitialParameters;
+  std::string help =
+      "Usage: kelvox [OPTION]...\n"
+      "\n"
+      "Without options Kelvox opens its window. With --series or --graph it plans the\n"
+      "run as Start does, writes the files and exits; no window opens and no display\n"
+      "is needed.\n"
+      "\n"
+      "The culture starts as the window's fields do: " +
+      std::string(kInitialBacteriaName) + " on " + kInitialNutrientName +
+      ",\n"
+      "N0 " +
+      number(p.N0) + ", S0 " + number(p.S0) + ", r " + number(p.r) + ", a " + number(p.a) +
+      ", yield " + number(p.gamma) + ", m " + number(p.m) +
+      ". A sample file replaces the names,\n"
+      "r and a; the options below replace single values, whatever their order.\n"
+      "Numbers take a decimal point, whatever the regional settings. The values are\n"
+      "checked as Start checks them, zero maintenance allowed.\n"
+      "\n"
+      "Options (--option VALUE or --option=VALUE):\n";
+  for (const CommandLineOption& option : kOptions) {
+    std::string usage = "  " + std::string(option.name);
+    if (!option.valueName.empty()) usage += " " + std::string(option.valueName);
+    help += usage + "\n      " + std::string(option.description) +
+            "\n      Example: " + std::string(option.example) + "\n";
+  }
+  help +=
+      "\n"
+      "Messages go to standard error. Exit status: 0 when everything was written;\n"
+      "1 for invalid data or a sample file that cannot be read, and then no file is\n"
+      "written, or for a file that cannot be written; 2 for a wrong command line.\n"
+      "\n"
+      "Examples:\n"
+      "  kelvox --series run.csv\n"
+      "  kelvox --sample samples/Zymomonas_mobilis_glucose.txt --m 0 --graph zymomonas.svg\n"
+      "  kelvox --N0 0.01 --S0 2 --series - --every-minute > minutes.csv\n";
+  return help;
+}
+
+}  // namespace kelvox

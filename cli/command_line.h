@@ -1,0 +1,68 @@
+#pragma once
+
+// The command line for worksheets and slides: options that give the culture
+// and name the files to write. Reading it needs no window.
+
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelvox {
+
+// A command line that cannot be carried out as written; what() says why.
+class CommandLineError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A number as given: its value, and its text, which decides what the window
+// would do with the same text in its field.
+struct NumberArgument {
+  double value = 0.0;
+  std::string text;
+
+  friend bool operator==(const NumberArgument&, const NumberArgument&) = default;
+};
+
+// What a command line asks for. Whatever it leaves unset keeps the value the
+// main window starts with.
+struct CommandLine {
+  bool help = false;
+  std::optional<std::string> sampleFile;
+  std::optional<std::string> bacteriaName;
+  std::optional<std::string> nutrientName;
+  std::optional<NumberArgument> N0, S0, r, a, gamma, m;
+  std::optional<std::string> seriesFile;  // "-" is standard output
+  bool everyMinute = false;
+  std::optional<std::string> graphFile;  // .png or .svg
+
+  friend bool operator==(const CommandLine&, const CommandLine&) = default;
+};
+
+// One option as --help documents it; `store` puts its value into the command
+// line and raises CommandLineError for a bad one.
+struct CommandLineOption {
+  std::string_view name;       // "--N0"
+  std::string_view valueName;  // "X", "FILE", "TEXT"; empty for a switch
+  std::string_view description;
+  std::string_view example;
+  void (*store)(CommandLine& commandLine, std::string_view name, const std::string& value);
+};
+
+// Every option, in the order --help lists them.
+std::span<const CommandLineOption> CommandLineOptions();
+
+// Reads the arguments that follow the program's name, each option as
+// "--name value" or "--name=value"; a later option overrides an earlier one.
+// Raises CommandLineError for an unknown option, a missing value, a number
+// that does not read with a decimal point, an unknown picture type, and a
+// command line that asks for nothing to be written.
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// The text --help prints.
+std::string CommandLineHelp();
+
+}  // namespace kelvox

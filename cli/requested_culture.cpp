@@ -1,0 +1,36 @@
+#include "cli/requested_culture.h"
+
+#include "params/initial_values.h"
+#include "params/number_text.h"
+#include "params/sample_file.h"
+
+namespace kelvox {
+
+namespace {
+
+void Override(double& value, const std::optional<NumberArgument>& argument) {
+  if (argument) value = argument->value;
+}
+
+}  // namespace
+
+RequestedCulture CultureOf(const CommandLine& commandLine) {
+  RequestedCulture culture{kInitialBacteriaName, kInitialNutrientName, kInitialParameters,
+                           RoundTripNumberText(kInitialParameters.m)};
+  GrowthParameters& p = culture.parameters;
+  if (commandLine.sampleFile) {
+    ReadSampleFile(*commandLine.sampleFile, culture.bacteriaName, culture.nutrientName, p.r, p.a);
+  }
+  if (commandLine.bacteriaName) culture.bacteriaName = *commandLine.bacteriaName;
+  if (commandLine.nutrientName) culture.nutrientName = *commandLine.nutrientName;
+  Override(p.N0, commandLine.N0);
+  Override(p.S0, commandLine.S0);
+  Override(p.r, commandLine.r);
+  Override(p.a, commandLine.a);
+  Override(p.gamma, commandLine.gamma);
+  Override(p.m, commandLine.m);
+  if (commandLine.m) culture.maintenanceText = commandLine.m->text;
+  return culture;
+}
+
+}  // namespace kelvox

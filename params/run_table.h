@@ -1,0 +1,35 @@
+#pragma once
+
+// A planned run as a table for spreadsheets: what the run shows, as CSV.
+
+#include <string>
+#include <vector>
+
+#include "model/growth_parameters.h"
+#include "model/planned_run.h"
+
+namespace kelvox {
+
+struct RunTableRow {
+  double time;      // hours
+  double bacteria;  // N, g/l
+  double nutrient;  // S, g/l
+
+  friend bool operator==(const RunTableRow&, const RunTableRow&) = default;
+};
+
+enum class RowSpacing { kHourly, kEveryMinute };
+
+// The states a run in run mode shows: one row per frame (every simulated hour,
+// 0 to the last) or per series step (every model minute). With maintenance the
+// last frame shows no biomass, although the series ends just above zero, so the
+// last row's biomass is 0 then.
+std::vector<RunTableRow> RunTableRows(const PlannedRun& run, const GrowthParameters& parameters,
+                                      RowSpacing spacing);
+
+// RFC 4180: a header row naming the columns with their units, then one record
+// per row, every line ended by CR LF. Each number is written in the shortest
+// form that reads back as the same double, with a decimal point.
+std::string RunTableCsv(const std::vector<RunTableRow>& rows);
+
+}  // namespace kelvox

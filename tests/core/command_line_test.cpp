@@ -1,0 +1,223 @@
+#include "cli/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/requested_culture.h"
+#include "params/sample_file.h"
+
+namespace kelvox {
+namespace {
+
+using Arguments = std::vector<std::string>;
+
+CommandLine SeriesTo(const std::string& file) {
+  CommandLine commandLine;
+  commandLine.seriesFile = file;
+  return commandLine;
+}
+
+// ---- Command lines that read ------------------------------------------------
+
+struct ParseCase {
+  const char* name;
+  Arguments arguments;
+  CommandLine expected;
+};
+
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
+
+ParseCase Case(const char* name, Arguments arguments, void (*expect)(CommandLine&)) {
+  CommandLine expected;
+  expect(expected);
+  return {name, std::move(arguments), expected};
+}
+
+class ParsedCommandLines : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParsedCommandLines, GiveTheirValues) {
+  EXPECT_EQ(ParseCommandLine(GetParam().arguments), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ParsedCommandLines,
+    testing::Values(
+        Case("SeriesOnly", {"--series", "run.csv"},
+             [](CommandLine& c) { c.seriesFile = "run.csv"; }),
+        Case("ValueAfterEquals", {"--series=run.csv", "--N0=0.01"},
+             [](CommandLine& c) {
+               c.seriesFile = "run.csv";
+               c.N0 = NumberArgument{0.01, "0.01"};
+             }),
+        Case("StandardOutputAndNegativeNumber", {"--m", "-1", "--series", "-"},
+             [](CommandLine& c) {
+               c.m = NumberArgument{-1.0, "-1"};
+               c.seriesFile = "-";
+             }),
+        Case("LaterOptionWins", {"--m", "0", "--graph", "g.png", "--m", "0.5"},
+             [](CommandLine& c) {
+               c.m = NumberArgument{0.5, "0.5"};
+               c.graphFile = "g.png";
+             }),
+        Case("EverythingOnce",
+             {"--sample", "s.txt",   "--name",         "E. coli", "--nutrient", "lactose",
+              "--N0",     "1e-3",    "--S0",           "2",       "--r",        ".9",
+              "--a",      "0.012",   "--yield",        "0.5",     "--m",        "0",
+              "--series", "out.csv", "--every-minute", "--graph", "out.SVG"},
+             [](CommandLine& c) {
+               c.sampleFile = "s.txt";
+               c.bacteriaName = "E. coli";
+               c.nutrientName = "lactose";
+               c.N0 = NumberArgument{0.001, "1e-3"};
+               c.S0 = NumberArgument{2.0, "2"};
+               c.r = NumberArgument{0.9, ".9"};
+               c.a = NumberArgument{0.012, "0.012"};
+               c.gamma = NumberArgument{0.5, "0.5"};
+               c.m = NumberArgument{0.0, "0"};
+               c.seriesFile = "out.csv";
+               c.everyMinute = true;
+               c.graphFile = "out.SVG";
+             }),
+        Case("EmptyNameIsAName", {"--name", "", "--graph", "g.png"},
+             [](CommandLine& c) {
+               c.bacteriaName = "";
+               c.graphFile = "g.png";
+             }),
+        Case("HelpNeedsNoOutput", {"--help"}, [](CommandLine& c) { c.help = true; })),
+    [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
+
+// ---- Command lines that do not ----------------------------------------------
+
+struct RefusedCase {
+  const char* name;
+  Arguments arguments;
+  const char* message;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name << ": " << c.message; }
+
+class RefusedCommandLines : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedCommandLines, SayWhy) {
+  try {
+    ParseCommandLine(GetParam().arguments);
+    FAIL() << "no error";
+  } catch (const CommandLineError& error) {
+    EXPECT_STREQ(error.what(), GetParam().message);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, RefusedCommandLines,
+    testing::Values(
+        RefusedCase{"UnknownOption", {"--serie", "run.csv"}, "unknown option \"--serie\""},
+        RefusedCase{"SingleDash",
+                    {"-series", "run.csv"},
+                    "unexpected argument \"-series\"; options begin with --"},
+        RefusedCase{"LooseWord",
+                    {"--series", "a.csv", "b.csv"},
+                    "unexpected argument \"b.csv\"; options begin with --"},
+        RefusedCase{"MissingValue", {"--series", "a.csv", "--N0"}, "--N0 needs a value: --N0 X"},
+        RefusedCase{"DecimalComma",
+                    {"--N0", "0,5", "--series", "a.csv"},
+                    "--N0: \"0,5\" is not a number; write it with a decimal point, as in 0.25"},
+        RefusedCase{"EmptyNumber",
+                    {"--yield=", "--series", "a.csv"},
+                    "--yield: \"\" is not a number; write it with a decimal point, as in 0.25"},
+        RefusedCase{"TrailingBlank",
+                    {"--r", "1.35 ", "--series", "a.csv"},
+                    "--r: \"1.35 \" is not a number; write it with a decimal point, as in 0.25"},
+        RefusedCase{"SwitchWithValue",
+                    {"--series", "a.csv", "--every-minute=yes"},
+                    "--every-minute takes no value"},
+        RefusedCase{"OtherPicture",
+                    {"--graph", "g.jpg"},
+                    "--graph: \"g.jpg\" ends neither in .png nor in .svg"},
+        RefusedCase{"NothingToWrite",
+                    {"--N0", "1"},
+                    "nothing to write: give --series FILE or --graph FILE (see --help)"},
+        RefusedCase{"MinutesWithoutSeries",
+                    {"--graph", "g.png", "--every-minute"},
+                    "--every-minute needs --series FILE"},
+        RefusedCase{"HelpDoesNotHideAnError",
+                    {"--help", "--N0", "x"},
+                    "--N0: \"x\" is not a number; write it with a decimal point, as in 0.25"}),
+    [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+
+// ---- --help ------------------------------------------------------------------
+
+TEST(CommandLineHelp, DocumentsEveryOptionWithAnExample) {
+  const std::string help = CommandLineHelp();
+  EXPECT_TRUE(help.starts_with("Usage: kelvox [OPTION]...\n"));
+  ASSERT_GE(CommandLineOptions().size(), 13u);
+  for (const CommandLineOption& option : CommandLineOptions()) {
+    std::string usage = "  " + std::string(option.name);
+    if (!option.valueName.empty()) usage += " " + std::string(option.valueName);
+    EXPECT_NE(help.find(usage + "\n"), std::string::npos) << option.name;
+    EXPECT_NE(help.find("Example: " + std::string(option.example) + "\n"), std::string::npos)
+        << option.name;
+    EXPECT_NE(std::string(option.example).find(option.name), std::string::npos) << option.name;
+  }
+  EXPECT_NE(help.find("N0 0.0046, S0 0.6, r 1.35, a 0.004, yield 0.23, m 0.25"), std::string::npos);
+}
+
+// ---- The culture asked for -----------------------------------------------------
+
+class RequestedCultures : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ =
+        std::filesystem::temp_directory_path() /
+        ("kelvox-culture-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(folder_);
+    std::ofstream(folder_ / "bacillus.txt") << "Bacteria=Bacillus subtilis\n"
+                                               "Nutrient=sucrose in broth\n"
+                                               "R=0,9\n"
+                                               "A=12 (mg/l)\n";
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  std::string Sample() const { return (folder_ / "bacillus.txt").string(); }
+
+  std::filesystem::path folder_;
+};
+
+TEST_F(RequestedCultures, NothingGivenIsTheWindowAtStart) {
+  EXPECT_EQ(
+      CultureOf(SeriesTo("-")),
+      (RequestedCulture{
+          "Escherichia coli", "glucose at 37 ºC", {0.0046, 0.6, 1.35, 0.004, 0.23, 0.25}, "0.25"}));
+}
+
+TEST_F(RequestedCultures, SampleThenOptionsWhateverTheirOrder) {
+  const CommandLine sampleOnly = ParseCommandLine({"--sample", Sample(), "--series", "-"});
+  EXPECT_EQ(
+      CultureOf(sampleOnly),
+      (RequestedCulture{
+          "Bacillus subtilis", "sucrose in broth", {0.0046, 0.6, 0.9, 0.012, 0.23, 0.25}, "0.25"}));
+
+  const CommandLine overridden = ParseCommandLine(
+      {"--r", "2", "--name", "B. subtilis", "--m", "0.0", "--sample", Sample(), "--series", "-"});
+  EXPECT_EQ(CultureOf(overridden),
+            (RequestedCulture{
+                "B. subtilis", "sucrose in broth", {0.0046, 0.6, 2.0, 0.012, 0.23, 0.0}, "0.0"}));
+}
+
+TEST_F(RequestedCultures, MissingSampleFileSaysSo) {
+  const CommandLine commandLine =
+      ParseCommandLine({"--sample", (folder_ / "none.txt").string(), "--series", "-"});
+  try {
+    CultureOf(commandLine);
+    FAIL() << "no error";
+  } catch (const SampleFileError& error) {
+    EXPECT_STREQ(error.what(), "File not found");
+  }
+}
+
+}  // namespace
+}  // namespace kelvox

@@ -1,0 +1,158 @@
+#include "params/run_table.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "model/planned_run.h"
+#include "params/image_format.h"
+#include "params/number_text.h"
+
+namespace kelvox {
+
+void PrintTo(const RunTableRow& row, std::ostream* os) {
+  *os << "{" << RoundTripNumberText(row.time) << ", " << RoundTripNumberText(row.bacteria) << ", "
+      << RoundTripNumberText(row.nutrient) << "}";
+}
+
+namespace {
+
+// The window's default culture with a chosen maintenance constant.
+GrowthParameters DefaultCulture(double m) { return {0.0046, 0.6, 1.35, 0.004, 0.23, m}; }
+
+std::vector<RunTableRow> DefaultRows(double m, RowSpacing spacing) {
+  const GrowthParameters parameters = DefaultCulture(m);
+  return RunTableRows(PlanGrowthRun(parameters, SeriesMode::kRun), parameters, spacing);
+}
+
+// ---- Round-trip number text ------------------------------------------------
+
+struct TextCase {
+  const char* name;
+  double x;
+  const char* text;
+};
+
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name << ": " << c.text; }
+
+class RoundTripTextRows : public testing::TestWithParam<TextCase> {};
+
+TEST_P(RoundTripTextRows, ShortestForm) {
+  EXPECT_EQ(RoundTripNumberText(GetParam().x), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, RoundTripTextRows,
+    testing::Values(TextCase{"Zero", 0.0, "0"}, TextCase{"WholeHour", 43.0, "43"},
+                    TextCase{"InitialBiomass", 0.0046, "0.0046"},
+                    TextCase{"InitialNutrient", 0.6, "0.6"},
+                    TextCase{"OneMinute", 0.016666666666666666, "0.016666666666666666"},
+                    TextCase{"SumWithItsLastBit", 0.1 + 0.2, "0.30000000000000004"},
+                    TextCase{"SmallWithExponent", 5.209958485154042e-06, "5.209958485154042e-06"},
+                    TextCase{"LargeWithExponent", 1e21, "1e+21"},
+                    TextCase{"LargeWhole", 123456789.0, "123456789"},
+                    TextCase{"Negative", -0.5, "-0.5"}, TextCase{"NegativeZero", -0.0, "-0"}),
+    [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+
+// Reading the text back gives the same double to the last bit, over doubles of
+// every magnitude, and the text never carries a locale's decimal comma.
+TEST(RoundTripText, ReadsBackAsTheSameDouble) {
+  std::mt19937_64 generator(20261222);
+  for (int i = 0; i < 100000; ++i) {
+    const double x = std::bit_cast<double>(generator());
+    if (!std::isfinite(x)) continue;
+    const std::string text = RoundTripNumberText(x);
+    double back = 0.0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), back);
+    ASSERT_EQ(result.ptr, text.data() + text.size()) << text;
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(back), std::bit_cast<std::uint64_t>(x)) << text;
+    ASSERT_EQ(text.find(','), std::string::npos) << text;
+  }
+}
+
+// ---- Rows of a run -----------------------------------------------------------
+
+TEST(RunTableRows, HourlyWithMaintenanceEndsAtZeroBiomass) {
+  const std::vector<RunTableRow> rows = DefaultRows(0.25, RowSpacing::kHourly);
+  ASSERT_EQ(rows.size(), 44u);  // hours 0 to 43
+  EXPECT_EQ(rows.front(), (RunTableRow{0.0, 0.0046, 0.6}));
+  for (std::size_t hour = 0; hour < rows.size(); ++hour) {
+    EXPECT_EQ(rows[hour].time, static_cast<double>(hour));
+  }
+  // The series ends at 5.209958485154042e-06; the last frame shows 0.
+  EXPECT_EQ(rows.back(), (RunTableRow{43.0, 0.0, 0.0}));
+}
+
+TEST(RunTableRows, EveryMinuteWithMaintenance) {
+  const std::vector<RunTableRow> rows = DefaultRows(0.25, RowSpacing::kEveryMinute);
+  ASSERT_EQ(rows.size(), 2581u);
+  EXPECT_EQ(rows[1], (RunTableRow{0.016666666666666666, 0.004683647902869757, 0.5995529801324503}));
+  EXPECT_EQ(rows.back(), (RunTableRow{43.0, 0.0, 0.0}));
+}
+
+// Without maintenance the last frame shows the series' own last value, which a
+// negative zero does not change.
+TEST(RunTableRows, WithoutMaintenanceTheLastBiomassStays) {
+  for (const double m : {0.0, -0.0}) {
+    const std::vector<RunTableRow> rows = DefaultRows(m, RowSpacing::kHourly);
+    ASSERT_EQ(rows.size(), 9u) << m;
+    EXPECT_EQ(rows.back().time, 8.0);
+    EXPECT_EQ(rows.back().bacteria, 0.14313578728402646);
+  }
+}
+
+TEST(RunTableRows, EachHourIsItsSixtiethMinute) {
+  const std::vector<RunTableRow> hours = DefaultRows(0.25, RowSpacing::kHourly);
+  const std::vector<RunTableRow> minutes = DefaultRows(0.25, RowSpacing::kEveryMinute);
+  for (std::size_t hour = 0; hour < hours.size(); ++hour) {
+    EXPECT_EQ(hours[hour], minutes[hour * 60]) << hour;
+  }
+}
+
+// ---- CSV -------------------------------------------------------------------
+
+TEST(RunTableCsv, HeaderThenOneRecordPerRowWithCrLf) {
+  const std::vector<RunTableRow> rows{{0.0, 0.0046, 0.6}, {1.0, 5.209958485154042e-06, 0.0}};
+  EXPECT_EQ(RunTableCsv(rows),
+            "Time [h],Biomass N [g/l],Nutrient S [g/l]\r\n"
+            "0,0.0046,0.6\r\n"
+            "1,5.209958485154042e-06,0\r\n");
+  EXPECT_EQ(RunTableCsv({}), "Time [h],Biomass N [g/l],Nutrient S [g/l]\r\n");
+}
+
+// ---- Picture format by extension --------------------------------------------
+
+struct FormatCase {
+  const char* name;
+  const char* fileName;
+  std::optional<ImageFormat> format;
+};
+
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name << ": " << c.fileName; }
+
+class ImageFormatRows : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(ImageFormatRows, ByExtension) {
+  EXPECT_EQ(ImageFormatOf(GetParam().fileName), GetParam().format);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ImageFormatRows,
+    testing::Values(FormatCase{"Png", "growth.png", ImageFormat::kPng},
+                    FormatCase{"PngUpperCase", "GROWTH.PNG", ImageFormat::kPng},
+                    FormatCase{"SvgInFolder", "slides/growth.Svg", ImageFormat::kSvg},
+                    FormatCase{"Jpeg", "growth.jpg", std::nullopt},
+                    FormatCase{"NoDot", "growthpng", std::nullopt},
+                    FormatCase{"PngThenMore", "growth.png.txt", std::nullopt},
+                    FormatCase{"FolderNamedSvg", "x.svg/growth", std::nullopt}),
+    [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace kelvox
