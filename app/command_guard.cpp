@@ -5,6 +5,7 @@
 
 #include "app/dialogs.h"
 #include "model/invalid_data_error.h"
+#include "app/file_output.h"
 
 namespace kelvox {
 
@@ -31,6 +32,10 @@ void ShowInvalidData(const std::string& message) {
 void ShowCaughtError() noexcept {
   try {
     throw;
+  } catch (const FileWriteError& e) {
+    // Nothing is at risk: the file was left as it was.
+    CurrentDialogs().ShowErrorMessage(QStringLiteral("File not written"),
+                                      QString::fromStdString(e.what()) + QLatin1Char('.'));
   } catch (const InvalidDataError& e) {
     ShowInvalidData(e.what());
   } catch (const std::exception& e) {

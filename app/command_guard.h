@@ -17,8 +17,9 @@ void ShowStandardErrorBox(const std::string& message);
 void ShowInvalidData(const std::string& message);
 
 // Shows the error being handled, to be called inside a catch block: an
-// InvalidDataError in the "Invalid data" box, anything else in the standard
-// error box.
+// InvalidDataError in the "Invalid data" box, a FileWriteError in a message box
+// "File not written" (the file was left as it was), anything else in the
+// standard error box.
 void ShowCaughtError() noexcept;
 
 // Runs one command. An exception that leaves it ends the command there and is

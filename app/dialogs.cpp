@@ -4,11 +4,19 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QRegularExpression>
 #include <cstdlib>
 
 namespace kelvox {
 
 namespace {
+
+// The extension of a filter such as "PNG image (*.png)": png.
+QString FilterExtension(const QString& filter) {
+  static const QRegularExpression pattern(QStringLiteral("\\(\\*\\.([^ )]+)"));
+  return pattern.match(filter).captured(1);
+}
 
 class QtDialogs final : public Dialogs {
  public:
@@ -43,6 +51,26 @@ class QtDialogs final : public Dialogs {
         QFileDialog::getOpenFileName(QApplication::activeWindow(), title, initialDir);
     if (file.isEmpty()) return std::nullopt;
     return file;
+  }
+
+  std::optional<QString> SaveFile(const QString& title, const QString& suggestedPath,
+                                  const QString& filters) override {
+    QFileDialog dialog(QApplication::activeWindow(), title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(filters.split(QStringLiteral(";;")));
+    dialog.selectFile(suggestedPath);
+    dialog.setDefaultSuffix(FilterExtension(dialog.selectedNameFilter()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& f) { dialog.setDefaultSuffix(FilterExtension(f)); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+      return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst();
+  }
+
+  bool SetUpPrinter(QPrinter& printer) override {
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
   }
 
   void EndProgram() override { std::_Exit(EXIT_FAILURE); }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+class QPrinter;
+
 namespace kelvox {
 
 // Every modal dialog of the program goes through this interface, so that tests
@@ -26,6 +28,16 @@ class Dialogs {
 
   // The open-file dialog; nothing when the user cancels.
   virtual std::optional<QString> OpenFile(const QString& title, const QString& initialDir) = 0;
+
+  // The save-file dialog, starting at `suggestedPath` and offering the file
+  // types of `filters` (as "PNG image (*.png);;SVG drawing (*.svg)"); a name
+  // typed without an extension gets that of the type chosen. Nothing when the
+  // user cancels.
+  virtual std::optional<QString> SaveFile(const QString& title, const QString& suggestedPath,
+                                          const QString& filters) = 0;
+
+  // Qt's print dialog for `printer`; false when the user cancels.
+  virtual bool SetUpPrinter(QPrinter& printer) = 0;
 
   // Ends the process at once, after Abort in the error box.
   virtual void EndProgram() = 0;

@@ -12,6 +12,7 @@
 #include "app/series_arrays.h"
 #include "help/about_notice.h"
 #include "model/invalid_data_error.h"
+#include "params/initial_values.h"
 #include "params/interval_setting.h"
 #include "params/number_text.h"
 
@@ -38,6 +39,8 @@ TfKelvox::~TfKelvox() = default;
 void TfKelvox::ConnectCommands() {
   ConnectMenuItem(ui.mFileNew, this, &TfKelvox::mFileNewClick);
   ConnectMenuItem(ui.mFileReset, this, &TfKelvox::mFileResetClick);
+  ConnectMenuItem(ui.mFileExport, this, &TfKelvox::mFileExportClick);
+  ConnectMenuItem(ui.mFileExportMinutes, this, &TfKelvox::mFileExportMinutesClick);
   ConnectMenuItem(ui.mFileExit, this, &TfKelvox::mFileExitClick);
   ConnectMenuItem(ui.mSettingsMaintenance0, this, &TfKelvox::mSettingsMaintenance0Click);
   ConnectMenuItem(ui.mSettingsTimeAuto, this, &TfKelvox::mSettingsTimeAutoClick);
@@ -90,12 +93,13 @@ void TfKelvox::WriteInitialNumbers() {
   const auto write = [](QLineEdit* field, double value) {
     ShowFieldText(field, QString::fromStdString(GeneralNumberText(value)));
   };
-  write(ui.edBacteria, 0.0046);
-  write(ui.edNutrient, 0.6);
-  write(ui.edGrowthRate, 1.35);
-  write(ui.edHalfSaturation, 0.004);
-  write(ui.edYieldCoeff, 0.23);
-  write(ui.edMaintenance, 0.25);
+  const GrowthParameters& p = kInitialParameters;
+  write(ui.edBacteria, p.N0);
+  write(ui.edNutrient, p.S0);
+  write(ui.edGrowthRate, p.r);
+  write(ui.edHalfSaturation, p.a);
+  write(ui.edYieldCoeff, p.gamma);
+  write(ui.edMaintenance, p.m);
 }
 
 void TfKelvox::mFileNewClick() {

@@ -10,6 +10,7 @@
 
 #include "app/frame_values.h"
 #include "model/growth_parameters.h"
+#include "params/run_table.h"
 #include "params/sample_file.h"
 #include "ui_kelvox_main.h"
 
@@ -41,6 +42,8 @@ class TfKelvox : public QMainWindow {
   void FormCreate();
   void mFileNewClick();
   void mFileResetClick();
+  void mFileExportClick();
+  void mFileExportMinutesClick();
   void mFileExitClick();
   void mSettingsMaintenance0Click();
   void mSettingsTimeAutoClick();
@@ -68,6 +71,7 @@ class TfKelvox : public QMainWindow {
   void ShowHelpFile(const QString& fileName);
   void ShowHelpText(const QString& text);
   void SetRunParameters(const GrowthParameters& parameters);
+  void ExportRunData(RowSpacing spacing);
   void StartRun();
   void StopRun();
   void ShowFirstFrame();

@@ -5,11 +5,12 @@
 #include "app/program_identity.h"
 #include "app/regional_settings.h"
 #include "app/startup.h"
+#include "cli/command_line_run.h"
 
 int main(int argc, char** argv) {
   kelvox::NameTheProgram();
-  if (const std::optional<int> exitCode = kelvox::AnswerInformationOptions(argc, argv))
-    return *exitCode;
+  // The program's own options write files or answer, and exit without a window.
+  if (const std::optional<int> exitCode = kelvox::RunCommandLine(argc, argv)) return *exitCode;
   kelvox::KelvoxApplication application(argc, argv);
   kelvox::TakeRegionalSeparators();
   kelvox::WatchRegionalSettings(application);

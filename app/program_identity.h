@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 namespace kelvox {
 
 // Names the program to Qt, before the application object exists: the
@@ -14,10 +12,5 @@ void NameTheProgram();
 // The window icon: the bacterium of the desktop entry's icon, at its PNG sizes.
 // Needs the program's resources registered.
 void SetProgramIcon();
-
-// Answers --help and --version on standard output without opening a window, so
-// they work without a display. Returns the exit code when one of them was
-// given; any other argument is left to the application object.
-std::optional<int> AnswerInformationOptions(int argc, char** argv);
 
 }  // namespace kelvox

@@ -50,44 +50,48 @@ void StoreGraphFile(CommandLine& commandLine, std::string_view name, const std::
 
 // New options go here; --help lists them in this order.
 constexpr std::array kOptions{
-    CommandLineOption{"--sample", "FILE",
+    CommandLineOption{"--sample", "", "FILE",
                       "Take the bacteria, the nutrient, r and a from a sample file, as the "
                       "Samples button does.",
                       "--sample samples/Pseudomonas_putida_phenol.txt",
                       StoreText<&CommandLine::sampleFile>},
-    CommandLineOption{"--name", "TEXT", "The name of the bacteria.", "--name \"E. coli K-12\"",
+    CommandLineOption{"--name", "", "TEXT", "The name of the bacteria.", "--name \"E. coli K-12\"",
                       StoreText<&CommandLine::bacteriaName>},
-    CommandLineOption{"--nutrient", "TEXT", "The description of the nutrient.",
+    CommandLineOption{"--nutrient", "", "TEXT", "The description of the nutrient.",
                       "--nutrient \"lactose at 30 ºC\"", StoreText<&CommandLine::nutrientName>},
-    CommandLineOption{"--N0", "X", "Initial biomass N0, in g/l.", "--N0 0.01",
+    CommandLineOption{"--N0", "", "X", "Initial biomass N0, in g/l.", "--N0 0.01",
                       StoreNumber<&CommandLine::N0>},
-    CommandLineOption{"--S0", "X", "Initial nutrient concentration S0, in g/l.", "--S0 1.5",
+    CommandLineOption{"--S0", "", "X", "Initial nutrient concentration S0, in g/l.", "--S0 1.5",
                       StoreNumber<&CommandLine::S0>},
-    CommandLineOption{"--r", "X", "Maximal growth rate r, per hour.", "--r 0.9",
+    CommandLineOption{"--r", "", "X", "Maximal growth rate r, per hour.", "--r 0.9",
                       StoreNumber<&CommandLine::r>},
-    CommandLineOption{"--a", "X", "Half-saturation constant a, in g/l.", "--a 0.012",
+    CommandLineOption{"--a", "", "X", "Half-saturation constant a, in g/l.", "--a 0.012",
                       StoreNumber<&CommandLine::a>},
-    CommandLineOption{"--yield", "X", "Growth yield coefficient (gamma).", "--yield 0.5",
+    CommandLineOption{"--yield", "", "X", "Growth yield coefficient (gamma).", "--yield 0.5",
                       StoreNumber<&CommandLine::gamma>},
-    CommandLineOption{"--m", "X", "Maintenance energy constant m; 0 is allowed.", "--m 0",
+    CommandLineOption{"--m", "", "X", "Maintenance energy constant m; 0 is allowed.", "--m 0",
                       StoreNumber<&CommandLine::m>},
-    CommandLineOption{"--series", "FILE",
+    CommandLineOption{"--series", "", "FILE",
                       "Write the run as CSV, one row per simulated hour, as the run shows it; "
                       "- writes to standard output.",
                       "--series run.csv", StoreText<&CommandLine::seriesFile>},
-    CommandLineOption{"--every-minute", "", "With --series: one row per model minute instead.",
+    CommandLineOption{"--every-minute", "", "", "With --series: one row per model minute instead.",
                       "--series run.csv --every-minute", StoreSwitch<&CommandLine::everyMinute>},
-    CommandLineOption{"--graph", "FILE",
+    CommandLineOption{"--graph", "", "FILE",
                       "Write the Graph window's picture: PNG (1140 x 600 pixels) or SVG, by the "
                       "file's extension.",
                       "--graph growth.png", StoreGraphFile},
-    CommandLineOption{"--help", "", "Show this text and exit.", "--help",
+    CommandLineOption{"--help", "-h", "", "Show this text and exit.", "--help",
                       StoreSwitch<&CommandLine::help>},
+    CommandLineOption{"--version", "-v", "", "Show the program's name and version and exit.",
+                      "--version", StoreSwitch<&CommandLine::version>},
 };
 
 const CommandLineOption* FindOption(std::string_view name) {
-  const auto found = std::find_if(kOptions.begin(), kOptions.end(),
-                                  [name](const CommandLineOption& o) { return o.name == name; });
+  const auto found =
+      std::find_if(kOptions.begin(), kOptions.end(), [name](const CommandLineOption& o) {
+        return o.name == name || (!o.shortName.empty() && o.shortName == name);
+      });
   return found == kOptions.end() ? nullptr : &*found;
 }
 
@@ -95,11 +99,17 @@ const CommandLineOption* FindOption(std::string_view name) {
 
 std::span<const CommandLineOption> CommandLineOptions() { return kOptions; }
 
+bool AsksForCommandLine(const std::vector<std::string>& arguments) {
+  return std::any_of(arguments.begin(), arguments.end(), [](const std::string& argument) {
+    return argument.starts_with("--") || FindOption(argument) != nullptr;
+  });
+}
+
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine commandLine;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    if (!argument.starts_with("--")) {
+    if (!argument.starts_with("--") && FindOption(argument) == nullptr) {
       throw CommandLineError("unexpected argument " + Quoted(argument) + "; options begin with --");
     }
     const std::size_t equals = argument.find('=');
@@ -121,7 +131,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     option->store(commandLine, option->name, value);
   }
-  if (commandLine.help) return commandLine;
+  if (commandLine.help || commandLine.version) return commandLine;
   if (!commandLine.seriesFile && !commandLine.graphFile) {
     throw CommandLineError("nothing to write: give --series FILE or --graph FILE (see --help)");
   }
@@ -136,6 +146,7 @@ std::string CommandLineHelp() {
   const GrowthParameters& p = kInitialParameters;
   std::string help =
       "Usage: kelvox [OPTION]...\n"
+      "A classroom simulation of bacterial growth on one nutrient.\n"
       "\n"
       "Without options Kelvox opens its window. With --series or --graph it plans the\n"
       "run as Start does, writes the files and exits; no window opens and no display\n"
@@ -154,7 +165,9 @@ std::string CommandLineHelp() {
       "\n"
       "Options (--option VALUE or --option=VALUE):\n";
   for (const CommandLineOption& option : kOptions) {
-    std::string usage = "  " + std::string(option.name);
+    std::string usage = "  ";
+    if (!option.shortName.empty()) usage += std::string(option.shortName) + ", ";
+    usage += std::string(option.name);
     if (!option.valueName.empty()) usage += " " + std::string(option.valueName);
     help += usage + "\n      " + std::string(option.description) +
             "\n      Example: " + std::string(option.example) + "\n";

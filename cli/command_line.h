@@ -31,6 +31,7 @@ struct NumberArgument {
 // main window starts with.
 struct CommandLine {
   bool help = false;
+  bool version = false;
   std::optional<std::string> sampleFile;
   std::optional<std::string> bacteriaName;
   std::optional<std::string> nutrientName;
@@ -46,6 +47,7 @@ struct CommandLine {
 // line and raises CommandLineError for a bad one.
 struct CommandLineOption {
   std::string_view name;       // "--N0"
+  std::string_view shortName;  // "-h", or empty
   std::string_view valueName;  // "X", "FILE", "TEXT"; empty for a switch
   std::string_view description;
   std::string_view example;
@@ -55,11 +57,17 @@ struct CommandLineOption {
 // Every option, in the order --help lists them.
 std::span<const CommandLineOption> CommandLineOptions();
 
+// Whether the arguments after the program's name are meant for this command
+// line: any of them begins with "--" or is a short option of it. Otherwise they
+// belong to the window, which leaves them to Qt (-style, -platform).
+bool AsksForCommandLine(const std::vector<std::string>& arguments);
+
 // Reads the arguments that follow the program's name, each option as
 // "--name value" or "--name=value"; a later option overrides an earlier one.
 // Raises CommandLineError for an unknown option, a missing value, a number
 // that does not read with a decimal point, an unknown picture type, and a
-// command line that asks for nothing to be written.
+// command line that asks for nothing to be written, unless it asks for --help
+// or --version.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 // The text --help prints.

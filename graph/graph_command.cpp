@@ -27,24 +27,24 @@ void TfKelvox::btGraphClick() {
   graph.ui.stTitle->setText(QString::fromStdString(GraphTitle(bacteriaName, nutrientName)));
   graph.ui.stMonod->setText(QString::fromStdString(ModelCaption(parameters)));
 
-  const PlotFrame frame = graph.GraphFrame();
-  graph.picture = PlotPicture{graph.iGraphWidth, graph.iGraphHeight, {}};
-  {
-    // What has been described is painted also when an error ends the plot
-    // early: a culture that cannot be planned leaves the cleared plot with its
-    // axes, and the window is not shown.
-    const auto paint = qScopeGuard([&graph] { graph.PaintPicture(); });
-    ClearGraph(graph.picture, graph.iGraphWidth, graph.iGraphHeight);
-    DrawAxes(graph.picture, frame, "Time [h]", "Bacteria (*)", "Nutrient (*)");
-    graph.plan = PlanGrowthRun(parameters, SeriesMode::kGraph);
-    DrawCurves(graph.picture, graph.plan, frame,
-               MaximumLabelWanted(ui.edMaintenance->text().toStdString()));
-  }
+  // A culture that cannot be planned leaves the cleared plot, and the window is
+  // not shown.
+  graph.Plot(parameters, MaximumLabelWanted(ui.edMaintenance->text().toStdString()));
   graph.teaching->Plotted(parameters);
 
   graph.show();
   graph.raise();
   graph.activateWindow();
+}
+
+void TfKelvoxG::Plot(const GrowthParameters& parameters, bool labelMaximum) {
+  const PlotFrame frame = GraphFrame();
+  picture = PlotPicture{iGraphWidth, iGraphHeight, {}};
+  const auto paint = qScopeGuard([this] { PaintPicture(); });
+  ClearGraph(picture, iGraphWidth, iGraphHeight);
+  DrawAxes(picture, frame, "Time [h]", "Bacteria (*)", "Nutrient (*)");
+  plan = PlanGrowthRun(parameters, SeriesMode::kGraph);
+  DrawCurves(picture, plan, frame, labelMaximum);
 }
 
 }  // namespace kelvox

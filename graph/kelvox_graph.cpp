@@ -17,6 +17,9 @@ TfKelvoxG::TfKelvoxG(QWidget* parent) : QWidget(parent, Qt::Window) {
                  Qt::WindowCloseButtonHint);
   move(property("designPosition").toPoint());
   ConnectClick(ui.btClose, this, &TfKelvoxG::btCloseClick);
+  ConnectMenuItem(ui.mGraphSaveImage, this, &TfKelvoxG::mGraphSaveImageClick);
+  ConnectMenuItem(ui.mGraphCopy, this, &TfKelvoxG::mGraphCopyClick);
+  ConnectMenuItem(ui.mGraphPrint, this, &TfKelvoxG::mGraphPrintClick);
   Guarded([this] { FormCreate(); });
   teaching = new TeachingPanel(*this);
 }

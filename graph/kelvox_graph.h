@@ -7,6 +7,7 @@
 #include "graph/plot_geometry.h"
 #include "graph/plot_picture.h"
 #include "graph/teaching_panel.h"
+#include "model/growth_parameters.h"
 #include "model/planned_run.h"
 #include "ui_kelvox_graph.h"
 
@@ -25,6 +26,17 @@ class TfKelvoxG : public QWidget {
   PlotFrame GraphFrame() const;
   // Paints `picture` on the plot bitmap, which imGraph then shows.
   void PaintPicture();
+
+  // Describes the plot in `picture`: cleared, its axes, the culture planned
+  // in graph mode into `plan`, its curves, the largest biomass labelled only
+  // when `labelMaximum`; then paints it on the bitmap. What has been described
+  // is painted also when an error ends the plot early: a culture that cannot be
+  // planned leaves the cleared plot with its axes.
+  void Plot(const GrowthParameters& parameters, bool labelMaximum);
+
+  void mGraphSaveImageClick();
+  void mGraphCopyClick();
+  void mGraphPrintClick();
 
   // Plot geometry, fixed at creation, in bitmap pixels.
   int32_t iGraphWidth = 0;

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -88,7 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
                c.bacteriaName = "";
                c.graphFile = "g.png";
              }),
-        Case("HelpNeedsNoOutput", {"--help"}, [](CommandLine& c) { c.help = true; })),
+        Case("HelpNeedsNoOutput", {"--help"}, [](CommandLine& c) { c.help = true; }),
+        Case("ShortHelp", {"-h"}, [](CommandLine& c) { c.help = true; }),
+        Case("ShortVersion", {"-v"}, [](CommandLine& c) { c.version = true; })),
     [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
 
 // ---- Command lines that do not ----------------------------------------------
@@ -154,9 +158,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CommandLineHelp, DocumentsEveryOptionWithAnExample) {
   const std::string help = CommandLineHelp();
   EXPECT_TRUE(help.starts_with("Usage: kelvox [OPTION]...\n"));
-  ASSERT_GE(CommandLineOptions().size(), 13u);
+  ASSERT_GE(CommandLineOptions().size(), 14u);
   for (const CommandLineOption& option : CommandLineOptions()) {
-    std::string usage = "  " + std::string(option.name);
+    std::string usage = "  ";
+    if (!option.shortName.empty()) usage += std::string(option.shortName) + ", ";
+    usage += std::string(option.name);
     if (!option.valueName.empty()) usage += " " + std::string(option.valueName);
     EXPECT_NE(help.find(usage + "\n"), std::string::npos) << option.name;
     EXPECT_NE(help.find("Example: " + std::string(option.example) + "\n"), std::string::npos)
@@ -165,6 +171,52 @@ TEST(CommandLineHelp, DocumentsEveryOptionWithAnExample) {
   }
   EXPECT_NE(help.find("N0 0.0046, S0 0.6, r 1.35, a 0.004, yield 0.23, m 0.25"), std::string::npos);
 }
+
+// The manual page lists every option, in its roff spelling, on a line of its own.
+TEST(CommandLineHelp, ManualPageListsEveryOption) {
+  std::ifstream page("assets/kelvox.1.in");
+  ASSERT_TRUE(page) << "run from the project folder";
+  std::vector<std::string> optionLines;
+  for (std::string line; std::getline(page, line);) {
+    if (line.starts_with(".B")) optionLines.push_back(line + " ");
+  }
+  for (const CommandLineOption& option : CommandLineOptions()) {
+    std::string roff;
+    for (const char c : option.name) roff += c == '-' ? std::string("\\-") : std::string(1, c);
+    const bool listed = std::any_of(optionLines.begin(), optionLines.end(), [&](const auto& line) {
+      return line.find(" " + roff + " ") != std::string::npos;
+    });
+    EXPECT_TRUE(listed) << option.name;
+  }
+}
+
+// ---- Whose arguments ----------------------------------------------------------
+
+struct WhoseCase {
+  const char* name;
+  Arguments arguments;
+  bool commandLine;
+};
+
+void PrintTo(const WhoseCase& c, std::ostream* os) { *os << c.name; }
+
+class WhoseArguments : public testing::TestWithParam<WhoseCase> {};
+
+TEST_P(WhoseArguments, CommandLineOrWindow) {
+  EXPECT_EQ(AsksForCommandLine(GetParam().arguments), GetParam().commandLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, WhoseArguments,
+    testing::Values(WhoseCase{"None", {}, false},
+                    WhoseCase{"QtStyleForTheWindow", {"-style", "fusion"}, false},
+                    WhoseCase{"QtPlatformForTheWindow", {"-platform", "xcb"}, false},
+                    WhoseCase{"LooseFileName", {"notes.txt"}, false},
+                    WhoseCase{"Series", {"--series", "run.csv"}, true},
+                    WhoseCase{"MisspeltOption", {"--serie", "run.csv"}, true},
+                    WhoseCase{"ShortHelp", {"-h"}, true},
+                    WhoseCase{"ShortVersionAfterQt", {"-style", "fusion", "-v"}, true}),
+    [](const testing::TestParamInfo<WhoseCase>& info) { return std::string(info.param.name); });
 
 // ---- The culture asked for -----------------------------------------------------
 

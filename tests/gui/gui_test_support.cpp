@@ -1,6 +1,7 @@
 #include "gui_test_support.h"
 
 #include <QLabel>
+#include <QPrinter>
 
 #include "app/kelvox_main.h"
 #include "app/series_arrays.h"
@@ -94,6 +95,27 @@ std::optional<QString> FakeDialogs::OpenFile(const QString& title, const QString
   const std::optional<QString> answer = fileAnswers.front();
   fileAnswers.pop_front();
   return answer;
+}
+
+std::optional<QString> FakeDialogs::SaveFile(const QString& title, const QString& suggestedPath,
+                                             const QString& filters) {
+  shown.push_back({QStringLiteral("save file"), title, suggestedPath, filters});
+  if (saveAnswers.empty()) return std::nullopt;
+  const std::optional<QString> answer = saveAnswers.front();
+  saveAnswers.pop_front();
+  return answer;
+}
+
+// The printer writes a PDF file instead, which a test can read.
+bool FakeDialogs::SetUpPrinter(QPrinter& printer) {
+  shown.push_back({QStringLiteral("print"), printer.docName(), {}, {}});
+  if (printAnswers.empty()) return false;
+  const std::optional<QString> pdf = printAnswers.front();
+  printAnswers.pop_front();
+  if (!pdf) return false;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(*pdf);
+  return true;
 }
 
 void FakeDialogs::EndProgram() { ++endProgramRequests; }

@@ -55,14 +55,14 @@ struct TfKelvoxProbe {
 
 // Records every dialog the program shows and gives scripted answers. Without a
 // script, the input box is cancelled, the error box answered OK and the
-// open-file dialog cancelled.
+// file dialogs cancelled.
 class FakeDialogs : public Dialogs {
  public:
   struct Shown {
-    QString kind;  // "message", "error box", "input box" or "open file"
+    QString kind;  // "message", "error box", "input box", "open file", "save file" or "print"
     QString caption;
-    QString text;  // the message, the prompt, or the folder for "open file"
-    QString defaultText;
+    QString text;         // the message, the prompt, the folder or the suggested path
+    QString defaultText;  // the input box's default text, the file types to save
   };
 
   FakeDialogs();
@@ -73,10 +73,16 @@ class FakeDialogs : public Dialogs {
   QString InputBox(const QString& caption, const QString& prompt,
                    const QString& defaultText) override;
   std::optional<QString> OpenFile(const QString& title, const QString& initialDir) override;
+  std::optional<QString> SaveFile(const QString& title, const QString& suggestedPath,
+                                  const QString& filters) override;
+  bool SetUpPrinter(QPrinter& printer) override;
   void EndProgram() override;
 
   std::deque<QString> inputAnswers;                // confirmed texts, in order
   std::deque<std::optional<QString>> fileAnswers;  // chosen files, nullopt = cancel
+  std::deque<std::optional<QString>> saveAnswers;  // files to save, nullopt = cancel
+  // PDF files that the printer writes, nullopt = cancel.
+  std::deque<std::optional<QString>> printAnswers;
   std::deque<ErrorBoxAnswer> errorBoxAnswers;
   std::deque<Shown> shown;
   int endProgramRequests = 0;

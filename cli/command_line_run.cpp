@@ -1,0 +1,136 @@
+#include "cli/command_line_run.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/data_location.h"
+#include "app/file_output.h"
+#include "app/regional_settings.h"
+#include "cli/command_line.h"
+#include "cli/requested_culture.h"
+#include "graph/graph_picture.h"
+#include "graph/kelvox_graph.h"
+#include "graph/plot_geometry.h"
+#include "model/planned_run.h"
+#include "model/invalid_data_error.h"
+#include "params/parameter_checks.h"
+#include "params/run_table.h"
+#include "params/sample_file.h"
+
+namespace kelvox {
+
+namespace {
+
+constexpr int kWritten = 0;
+constexpr int kNotWritten = 1;
+constexpr int kWrongCommandLine = 2;
+
+struct Output {
+  std::string fileName;  // "-" is standard output
+  QByteArray contents;
+};
+
+void Complain(const std::string& message) { std::cerr << "kelvox: " << message << '\n'; }
+
+QByteArray SeriesFile(const RequestedCulture& culture, RowSpacing spacing) {
+  const GrowthParameters& p = culture.parameters;
+  const PlannedRun run = PlanGrowthRun(p, SeriesMode::kRun);
+  return QByteArray::fromStdString(RunTableCsv(RunTableRows(run, p, spacing)));
+}
+
+// Drawn by a graph window that is never shown, so that the geometry comes from
+// its layout and the pixels are those the window would show.
+QByteArray GraphFile(const RequestedCulture& culture, ImageFormat format) {
+  TfKelvoxG graph;
+  graph.Plot(culture.parameters, MaximumLabelWanted(culture.maintenanceText));
+  return GraphPictureFile(graph, format);
+}
+
+// Everything is made before anything is written, so that invalid data leaves
+// no file behind.
+std::vector<Output> Outputs(const CommandLine& commandLine) {
+  RequestedCulture culture;
+  try {
+    culture = CultureOf(commandLine);
+  } catch (const SampleFileError& error) {
+    throw SampleFileError(*commandLine.sampleFile + ": " + error.what());
+  }
+  const GrowthParameters& p = culture.parameters;
+  // Zero maintenance is allowed, as the window's setting is at start.
+  const std::string message = CheckParameters(p, true);
+  if (!message.empty()) throw InvalidDataError(message);
+
+  std::vector<Output> outputs;
+  if (commandLine.seriesFile) {
+    const RowSpacing spacing =
+        commandLine.everyMinute ? RowSpacing::kEveryMinute : RowSpacing::kHourly;
+    outputs.push_back({*commandLine.seriesFile, SeriesFile(culture, spacing)});
+  }
+  if (commandLine.graphFile) {
+    outputs.push_back(
+        {*commandLine.graphFile, GraphFile(culture, *ImageFormatOf(*commandLine.graphFile))});
+  }
+  return outputs;
+}
+
+void Write(const Output& output) {
+  if (output.fileName == "-") {
+    std::cout.write(output.contents.constData(), output.contents.size());
+    std::cout.flush();
+    if (!std::cout) throw std::runtime_error("Could not write to standard output");
+    return;
+  }
+  WriteWholeFile(QFile::decodeName(output.fileName.c_str()), output.contents);
+}
+
+}  // namespace
+
+std::optional<int> RunCommandLine(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (!AsksForCommandLine(arguments)) return std::nullopt;
+  CommandLine commandLine;
+  try {
+    commandLine = ParseCommandLine(arguments);
+  } catch (const CommandLineError& error) {
+    Complain(error.what());
+    std::cerr << "Try kelvox --help.\n";
+    return kWrongCommandLine;
+  }
+  if (commandLine.help || commandLine.version) {
+    if (commandLine.help) std::cout << CommandLineHelp();
+    if (commandLine.version) {
+      std::cout << QCoreApplication::applicationName().toStdString() << ' '
+                << QCoreApplication::applicationVersion().toStdString() << '\n';
+    }
+    std::cout.flush();
+    return std::cout ? kWritten : kNotWritten;
+  }
+
+  // The options are read already; Qt sees none of them, and draws offscreen.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  int qtArgc = 1;
+  QApplication application(qtArgc, argv);
+  // The plot's value labels take the user's decimal separator, as in the window.
+  TakeRegionalSeparators();
+  // A sample named relative to the working directory may come with the program.
+  if (commandLine.sampleFile) commandLine.sampleFile = LocateData(*commandLine.sampleFile);
+  try {
+    for (const Output& output : Outputs(commandLine)) Write(output);
+  } catch (const InvalidDataError& error) {
+    // As the window's "Invalid data" box has it.
+    Complain(std::string("Invalid data: ") + error.what() + "!");
+    return kNotWritten;
+  } catch (const std::exception& error) {
+    Complain(error.what());
+    return kNotWritten;
+  }
+  return kWritten;
+}
+
+}  // namespace kelvox

@@ -1,0 +1,345 @@
+// File > Export run data and the plot's Save image, Copy and Print, through
+// the real windows with the file, print and message dialogs scripted.
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+#include <memory>
+
+#include "app/kelvox_main.h"
+#include "graph/kelvox_graph.h"
+#include "gui_test_support.h"
+#include "params/initial_values.h"
+
+using namespace kelvox;
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteFile(const QString& path, const QByteArray& contents) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
+}
+
+// The elements of an SVG document by name, or the parser's error.
+struct SvgReading {
+  QString error;
+  QString rootName;
+  QString viewBox;
+  QStringList texts;
+  int paths = 0;
+};
+
+SvgReading ReadSvg(const QByteArray& svg) {
+  SvgReading reading;
+  QXmlStreamReader reader(svg);
+  while (reader.readNext() != QXmlStreamReader::EndDocument && !reader.hasError()) {
+    if (!reader.isStartElement()) continue;
+    if (reading.rootName.isEmpty()) {
+      reading.rootName = reader.name().toString();
+      reading.viewBox = reader.attributes().value(QStringLiteral("viewBox")).toString();
+    }
+    if (reader.name() == QStringLiteral("text")) {
+      reading.texts << reader.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+    } else if (reader.name() == QStringLiteral("path") ||
+               reader.name() == QStringLiteral("polyline")) {
+      ++reading.paths;
+    }
+  }
+  if (reader.hasError()) reading.error = reader.errorString();
+  return reading;
+}
+
+// Where the bitmap is pure red (the biomass curve), the SVG drawn onto a
+// bitmap of the same size is red too, give or take a pixel for smoothing.
+double RedCoveredBySvg(const QImage& bitmap, const QByteArray& svg) {
+  QImage drawn(bitmap.size(), QImage::Format_RGB32);
+  drawn.fill(Qt::white);
+  {
+    QPainter painter(&drawn);
+    QSvgRenderer(svg).render(&painter, QRectF(QPointF(0, 0), QSizeF(bitmap.size())));
+  }
+  const auto reddish = [&drawn](int x, int y) {
+    const QColor c = drawn.pixelColor(x, y);
+    return c.red() > 200 && c.green() < 120 && c.blue() < 120;
+  };
+  int red = 0;
+  int covered = 0;
+  for (int y = 1; y < bitmap.height() - 1; ++y) {
+    for (int x = 1; x < bitmap.width() - 1; ++x) {
+      if (bitmap.pixel(x, y) != qRgb(255, 0, 0)) continue;
+      ++red;
+      bool near = false;
+      for (int dy = -1; dy <= 1 && !near; ++dy) {
+        for (int dx = -1; dx <= 1 && !near; ++dx) near = reddish(x + dx, y + dy);
+      }
+      covered += near;
+    }
+  }
+  return red == 0 ? 0.0 : static_cast<double>(covered) / red;
+}
+
+}  // namespace
+
+class DataOutTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<ProgramWindows> windows_;
+  std::unique_ptr<QTemporaryDir> folder_;
+
+  Ui::TfKelvox& Main() { return fKelvox->ui; }
+  TfKelvoxG& Graph() { return *fKelvoxG; }
+  FakeDialogs& Dialogs() { return windows_->dialogs; }
+  QString InFolder(const QString& name) { return folder_->filePath(name); }
+
+  QAction* PlotAction(const QString& text) {
+    for (QAction* action : Graph().ui.imGraph->actions()) {
+      if (action->text() == text) return action;
+    }
+    return nullptr;
+  }
+
+ private slots:
+  void init() {
+    windows_ = std::make_unique<ProgramWindows>(NumberSeparators{",", "."});
+    folder_ = std::make_unique<QTemporaryDir>();
+  }
+  void cleanup() {
+    windows_.reset();
+    folder_.reset();
+  }
+
+  // The start values of the fields are those the command line starts from.
+  void initialFieldsAreTheCommandLineDefaults() {
+    QCOMPARE(Main().edBacteriaName->text(), QString::fromUtf8(kInitialBacteriaName));
+    QCOMPARE(Main().edNutrientName->text(), QString::fromUtf8(kInitialNutrientName));
+    QCOMPARE(Main().edBacteria->text(), QStringLiteral("0,0046"));
+    QCOMPARE(Main().edNutrient->text(), QStringLiteral("0,6"));
+    QCOMPARE(Main().edGrowthRate->text(), QStringLiteral("1,35"));
+    QCOMPARE(Main().edHalfSaturation->text(), QStringLiteral("0,004"));
+    QCOMPARE(Main().edYieldCoeff->text(), QStringLiteral("0,23"));
+    QCOMPARE(Main().edMaintenance->text(), QStringLiteral("0,25"));
+  }
+
+  // The file has a decimal point although the fields have a decimal comma.
+  void exportWritesWhatTheRunShows_data() {
+    QTest::addColumn<bool>("perMinute");
+    QTest::addColumn<QString>("maintenance");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("lastLine");
+    QTest::newRow("hourly, with maintenance") << false << "0,25" << 45 << 1 << "0,0.0046,0.6"
+                                              << "43,0,0";
+    QTest::newRow("per minute, with maintenance")
+        << true << "0,25" << 2582 << 2
+        << "0.016666666666666666,0.004683647902869757,0.5995529801324503"
+        << "43,0,0";
+    QTest::newRow("hourly, no maintenance") << false << "0" << 10 << 1 << "0,0.0046,0.6"
+                                            << "8,0.14313578728402646,0";
+  }
+  void exportWritesWhatTheRunShows() {
+    QFETCH(bool, perMinute);
+    QFETCH(QString, maintenance);
+    QFETCH(int, lines);
+    QFETCH(int, line);
+    QFETCH(QString, text);
+    QFETCH(QString, lastLine);
+    Main().edMaintenance->setText(maintenance);
+    const QString file = InFolder("run.csv");
+    Dialogs().saveAnswers.push_back(file);
+    (perMinute ? Main().mFileExportMinutes : Main().mFileExport)->trigger();
+
+    QCOMPARE(Dialogs().shown.size(), 1u);
+    QCOMPARE(Dialogs().shown.front().kind, QStringLiteral("save file"));
+    QCOMPARE(Dialogs().shown.front().defaultText, QStringLiteral("CSV table (*.csv)"));
+    const QByteArray csv = ReadAll(file);
+    QVERIFY(csv.endsWith("\r\n"));
+    QList<QByteArray> records = csv.split('\n');
+    QCOMPARE(records.takeLast(), QByteArray());
+    QCOMPARE(records.size(), lines);
+    for (const QByteArray& record : records) QVERIFY(record.endsWith('\r'));
+    QCOMPARE(records[0], QByteArray("Time [h],Biomass N [g/l],Nutrient S [g/l]\r"));
+    QCOMPARE(QString::fromLatin1(records[line].chopped(1)), text);
+    QCOMPARE(QString::fromLatin1(records.last().chopped(1)), lastLine);
+  }
+
+  // As Start: the message box, and no file dialog.
+  void exportChecksAsStartDoes_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no biomass") << "edBacteria"
+                                << "0"
+                                << "Initial bacteria biomass must be greater than 0!";
+    QTest::newRow("negative maintenance")
+        << "edMaintenance"
+        << "-0,1"
+        << "Maintenance energy must be greater than or equal to 0!";
+    QTest::newRow("never ends") << "edMaintenance"
+                                << "0,000000001"
+                                << "The culture does not come to its end within 10000 hours!";
+  }
+  void exportChecksAsStartDoes() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    fKelvox->findChild<QLineEdit*>(field)->setText(text);
+    Dialogs().saveAnswers.push_back(InFolder("run.csv"));
+    Main().mFileExport->trigger();
+    QCOMPARE(Dialogs().Texts("message"), QStringList{message});
+    QCOMPARE(Dialogs().Texts("save file"), QStringList{});
+    QVERIFY(!QFile::exists(InFolder("run.csv")));
+  }
+
+  void cancelledExportWritesNothing() {
+    Main().mFileExport->trigger();
+    QCOMPARE(Dialogs().Texts("save file").size(), 1);
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList{});
+  }
+
+  // A folder that cannot exist, since a file has its name: no rights are
+  // needed for the test, which so holds also for root.
+  void unwritableFolderGetsAClearBox() {
+    QVERIFY(WriteFile(InFolder("notes.txt"), "a file, not a folder"));
+    const QString file = InFolder("notes.txt/run.csv");
+    Dialogs().saveAnswers.push_back(file);
+    Main().mFileExport->trigger();
+    QCOMPARE(Dialogs().Texts("error box"), QStringList{});
+    QCOMPARE(Dialogs().shown.back().kind, QStringLiteral("message"));
+    QCOMPARE(Dialogs().shown.back().caption, QStringLiteral("File not written"));
+    QVERIFY2(Dialogs().shown.back().text.startsWith(
+                 QStringLiteral("Could not write \"%1\": ").arg(file)),
+             qPrintable(Dialogs().shown.back().text));
+    QCOMPARE(ReadAll(InFolder("notes.txt")), QByteArray("a file, not a folder"));
+  }
+
+  // The file is replaced only once complete; one that cannot be replaced stays.
+  void failedExportLeavesTheOldFile() {
+    QVERIFY(QDir(folder_->path()).mkdir("run.csv"));
+    Dialogs().saveAnswers.push_back(InFolder("run.csv"));
+    Main().mFileExport->trigger();
+    QCOMPARE(Dialogs().shown.back().caption, QStringLiteral("File not written"));
+    QVERIFY(QFileInfo(InFolder("run.csv")).isDir());
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files), QStringList{});
+  }
+
+  // The designed controls keep their places: the commands live in the plot's
+  // context menu and on keys.
+  void plotOffersItsCommandsWithoutNewControls() {
+    const QList<QAction*> actions = Graph().ui.imGraph->actions();
+    QStringList texts;
+    for (const QAction* action : actions) {
+      texts << action->text() + QLatin1Char(' ') + action->shortcut().toString();
+    }
+    QCOMPARE(texts, (QStringList{"Save image... Ctrl+S", "Copy Ctrl+C", "Print... Ctrl+P"}));
+    QCOMPARE(Graph().ui.imGraph->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QCOMPARE(Graph().ui.btClose->geometry(), QRect(1056, 712, 94, 31));
+    QCOMPARE(Graph().ui.imGraph->geometry(), QRect(10, 96, 1140, 600));
+    QCOMPARE(Graph().ui.StaticText1->geometry(), QRect(10, 712, 390, 21));
+  }
+
+  void savedPngIsTheBitmap() {
+    Main().btGraph->click();
+    const QString file = InFolder("graph.png");
+    Dialogs().saveAnswers.push_back(file);
+    PlotAction("Save image...")->trigger();
+    QCOMPARE(Dialogs().shown.back().kind, QStringLiteral("save file"));
+    QCOMPARE(Dialogs().shown.back().defaultText,
+             QStringLiteral("PNG image (*.png);;SVG drawing (*.svg)"));
+    const QImage saved(file);
+    QCOMPARE(saved.size(), QSize(1140, 600));
+    QVERIFY(saved.convertToFormat(QImage::Format_RGB32) == Graph().bmGraph);
+  }
+
+  // Drawn again by the same code: the same texts, and the curve where the
+  // bitmap has it.
+  void savedSvgIsTheSamePlot_data() {
+    QTest::addColumn<QString>("maintenance");
+    QTest::addColumn<QStringList>("valueLabels");
+    QTest::newRow("with maintenance") << "0,25" << QStringList{"125,84", "150,00", "5,00"};
+    QTest::newRow("no maintenance") << "0" << QStringList{"150,00", "5,00"};
+  }
+  void savedSvgIsTheSamePlot() {
+    QFETCH(QString, maintenance);
+    QFETCH(QStringList, valueLabels);
+    Main().edMaintenance->setText(maintenance);
+    Main().btGraph->click();
+    const QString file = InFolder("graph.SVG");
+    Dialogs().saveAnswers.push_back(file);
+    PlotAction("Save image...")->trigger();
+
+    const QByteArray svg = ReadAll(file);
+    const SvgReading reading = ReadSvg(svg);
+    QCOMPARE(reading.error, QString());
+    QCOMPARE(reading.rootName, QStringLiteral("svg"));
+    QCOMPARE(reading.viewBox, QStringLiteral("0 0 1140 600"));
+    for (const QString& text : QStringList{"Time [h]", "Bacteria (*)", "Nutrient (*)", "2"}) {
+      QVERIFY2(reading.texts.contains(text), qPrintable(text));
+    }
+    QStringList values;
+    for (const QString& text : reading.texts) {
+      if (text.contains(QLatin1Char(','))) values << text;
+    }
+    values.sort();  // in the order of their characters
+    QCOMPARE(values, valueLabels);
+    QVERIFY(reading.paths > 0);
+    QVERIFY2(RedCoveredBySvg(Graph().bmGraph, svg) > 0.95,
+             qPrintable(QString::number(RedCoveredBySvg(Graph().bmGraph, svg))));
+  }
+
+  void otherExtensionIsRefused() {
+    Main().btGraph->click();
+    Dialogs().saveAnswers.push_back(InFolder("graph.jpg"));
+    PlotAction("Save image...")->trigger();
+    QCOMPARE(Dialogs().Texts("message"), QStringList{"The file name must end in .png or .svg."});
+    QVERIFY(!QFile::exists(InFolder("graph.jpg")));
+  }
+
+  void copyPutsTheBitmapOnTheClipboard() {
+    Main().btGraph->click();
+    QGuiApplication::clipboard()->clear();
+    PlotAction("Copy")->trigger();
+    QVERIFY(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32) ==
+            Graph().bmGraph);
+  }
+
+  void printWritesAPdfThroughThePrintDialog() {
+    Main().btGraph->click();
+    const QString pdf = InFolder("graph.pdf");
+    Dialogs().printAnswers.push_back(pdf);
+    PlotAction("Print...")->trigger();
+    QCOMPARE(Dialogs().shown.back().kind, QStringLiteral("print"));
+    QCOMPARE(Dialogs().shown.back().caption, QStringLiteral("Bacteria growth"));
+    const QByteArray document = ReadAll(pdf);
+    QVERIFY(document.startsWith("%PDF-"));
+    QCOMPARE(document.count("/Type /Page\n") + document.count("/Type /Page\r"), 1);
+    QVERIFY(document.size() > 2000);
+  }
+
+  void cancelledPrintPrintsNothing() {
+    Main().btGraph->click();
+    Dialogs().printAnswers.push_back(std::nullopt);
+    PlotAction("Print...")->trigger();
+    QCOMPARE(Dialogs().shown.back().kind, QStringLiteral("print"));
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files), QStringList{});
+  }
+};
+
+QTEST_MAIN(DataOutTest)
+#include "data_out_test.moc"
