@@ -3,11 +3,14 @@
 #include <QAction>
 #include <QClipboard>
 #include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -330,6 +333,44 @@ class DataOutTest : public QObject {
     QVERIFY(document.startsWith("%PDF-"));
     QCOMPARE(document.count("/Type /Page\n") + document.count("/Type /Page\r"), 1);
     QVERIFY(document.size() > 2000);
+  }
+
+  // Qt's own dialogs behind the seam: a name typed without an extension takes
+  // that of the first file type, Cancel gives nothing, and so does a cancelled
+  // print dialog.
+  void qtDialogsBehindTheSeam() {
+    InstallDialogs(nullptr);
+    QStringList extensions;
+    const auto answer = [this, &extensions](bool accept) {
+      QTimer::singleShot(0, [this, &extensions, accept] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        extensions << dialog->defaultSuffix();
+        dialog->selectFile(InFolder("notes"));
+        QDialog* box = dialog;  // accept() is public on QDialog
+        accept ? box->accept() : box->reject();
+      });
+    };
+    const QString filters = QStringLiteral("PNG image (*.png);;SVG drawing (*.svg)");
+    answer(true);
+    const std::optional<QString> named =
+        CurrentDialogs().SaveFile("Save image", InFolder("kelvox-graph.png"), filters);
+    answer(false);
+    const std::optional<QString> cancelled =
+        CurrentDialogs().SaveFile("Save image", InFolder("kelvox-graph.png"), filters);
+    QTimer::singleShot(0, [] {
+      if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+        dialog->reject();
+      }
+    });
+    QPrinter printer;
+    const bool printed = CurrentDialogs().SetUpPrinter(printer);
+    InstallDialogs(&Dialogs());
+
+    QCOMPARE(extensions, (QStringList{"png", "png"}));
+    QCOMPARE(named, std::optional<QString>(InFolder("notes.png")));
+    QCOMPARE(cancelled, std::nullopt);
+    QVERIFY(!printed);
   }
 
   void cancelledPrintPrintsNothing() {
