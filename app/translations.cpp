@@ -1,0 +1,53 @@
+#include "app/translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QSettings>
+#include <QTranslator>
+#include <cstdlib>
+#include <vector>
+
+#include "app/language_choice.h"
+
+namespace kelvox {
+
+namespace {
+const QString kLanguageKey = QStringLiteral("language");
+}  // namespace
+
+QString ChosenLanguage() { return QSettings().value(kLanguageKey).toString(); }
+
+void RememberChosenLanguage(const QString& code) {
+  QSettings settings;
+  if (code.isEmpty()) {
+    settings.remove(kLanguageKey);
+  } else {
+    settings.setValue(kLanguageKey, code);
+  }
+}
+
+std::string StartupLanguage() {
+  std::vector<std::string> uiLanguages;
+  for (const QString& tag : QLocale::system().uiLanguages()) uiLanguages.push_back(tag.toStdString());
+  const std::string messagesLocale = MessagesLocaleName(
+      std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+  return ChooseLanguage(ChosenLanguage().toStdString(), messagesLocale, uiLanguages);
+}
+
+void InstallTranslations(QCoreApplication& application, const std::string& language) {
+  if (language == "en") return;
+  const QString code = QString::fromStdString(language);
+  // Parented to the application, the translators live as long as it does.
+  auto* qtTexts = new QTranslator(&application);
+  if (qtTexts->load(QStringLiteral("qtbase_") + code,
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(qtTexts);
+  }
+  auto* ownTexts = new QTranslator(&application);
+  if (ownTexts->load(QStringLiteral(":/i18n/kelvox_") + code)) {
+    QCoreApplication::installTranslator(ownTexts);
+  }
+}
+
+}  // namespace kelvox
