@@ -5,6 +5,7 @@
 #include "app/program_identity.h"
 #include "app/regional_settings.h"
 #include "app/startup.h"
+#include "app/translations.h"
 #include "cli/command_line_run.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   kelvox::KelvoxApplication application(argc, argv);
   kelvox::TakeRegionalSeparators();
   kelvox::WatchRegionalSettings(application);
+  const kelvox::Translations translations(kelvox::StartupLanguage());
   kelvox::CreateWindows();
   kelvox::fKelvox->show();
   const int exitCode = application.exec();

@@ -35,19 +35,22 @@ std::string StartupLanguage() {
   return ChooseLanguage(ChosenLanguage().toStdString(), messagesLocale, uiLanguages);
 }
 
-void InstallTranslations(QCoreApplication& application, const std::string& language) {
+Translations::Translations(const std::string& language) {
   if (language == "en") return;
   const QString code = QString::fromStdString(language);
-  // Parented to the application, the translators live as long as it does.
-  auto* qtTexts = new QTranslator(&application);
-  if (qtTexts->load(QStringLiteral("qtbase_") + code,
+  if (qtTexts_.load(QStringLiteral("qtbase_") + code,
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QCoreApplication::installTranslator(qtTexts);
+    QCoreApplication::installTranslator(&qtTexts_);
   }
-  auto* ownTexts = new QTranslator(&application);
-  if (ownTexts->load(QStringLiteral(":/i18n/kelvox_") + code)) {
-    QCoreApplication::installTranslator(ownTexts);
+  if (ownTexts_.load(QStringLiteral(":/i18n/kelvox_") + code)) {
+    QCoreApplication::installTranslator(&ownTexts_);
   }
+}
+
+// Removing a translator that was never installed does nothing.
+Translations::~Translations() {
+  QCoreApplication::removeTranslator(&ownTexts_);
+  QCoreApplication::removeTranslator(&qtTexts_);
 }
 
 }  // namespace kelvox

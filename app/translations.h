@@ -1,9 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QTranslator>
 #include <string>
-
-class QCoreApplication;
 
 namespace kelvox {
 
@@ -16,10 +15,20 @@ std::string StartupLanguage();
 QString ChosenLanguage();
 void RememberChosenLanguage(const QString& code);
 
-// Installs the translators of `language` into the application: the program's
-// own texts, built in, and Qt's own (standard dialogs and buttons) from Qt's
-// translations folder where they are installed. "en" installs none, so that
-// every text is the source text.
-void InstallTranslations(QCoreApplication& application, const std::string& language);
+// The translators of one language, installed for as long as the object lives:
+// the program's own texts, built in, and Qt's own (standard dialogs and
+// buttons) from Qt's translations folder where they are installed. English
+// installs none, so that every text is the source text.
+class Translations {
+ public:
+  explicit Translations(const std::string& language);
+  ~Translations();
+  Translations(const Translations&) = delete;
+  Translations& operator=(const Translations&) = delete;
+
+ private:
+  QTranslator qtTexts_;
+  QTranslator ownTexts_;
+};
 
 }  // namespace kelvox

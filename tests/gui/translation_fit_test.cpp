@@ -1,0 +1,109 @@
+// Every window in every language: no label or button text wider than its
+// control, and the texts really are those of the language.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <string>
+
+#include "app/kelvox_main.h"
+#include "app/translations.h"
+#include "graph/kelvox_graph.h"
+#include "gui_test_support.h"
+#include "help/kelvox_help.h"
+
+namespace kelvox {
+
+namespace {
+
+// The room a label's text has: its contents rectangle less the margin and indent.
+int LabelRoom(const QLabel& label) {
+  return label.contentsRect().width() - 2 * label.margin() - std::max(label.indent(), 0);
+}
+
+// The room a push button leaves its caption: what the style keeps for the
+// bevel and padding is taken off, as the button itself lays out its text.
+int ButtonRoom(const QAbstractButton& button) {
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  const QSize padding = button.style()->sizeFromContents(QStyle::CT_PushButton, &option,
+                                                         QSize(0, 0), &button);
+  return button.width() - padding.width();
+}
+
+// Names "window/control: text (needed > room)" for every text that does not
+// fit, so that a failure says what to shorten.
+QStringList TextsThatDoNotFit(const QWidget& window, const QStringList& extraButtonTexts) {
+  QStringList faults;
+  for (const QLabel* label : window.findChildren<QLabel*>()) {
+    if (label->text().isEmpty() || label->wordWrap() || !label->pixmap().isNull()) continue;
+    const int needed = label->fontMetrics().horizontalAdvance(label->text());
+    if (needed > LabelRoom(*label)) {
+      faults << QStringLiteral("%1/%2: \"%3\" (%4 > %5)")
+                    .arg(window.objectName(), label->objectName(), label->text())
+                    .arg(needed)
+                    .arg(LabelRoom(*label));
+    }
+  }
+  for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+    QStringList texts{button->text()};
+    if (button->objectName() == QLatin1String("btStart") ||
+        button->objectName() == QLatin1String("btPause")) {
+      texts << extraButtonTexts;
+    }
+    for (const QString& text : texts) {
+      const QString shown = QString(text).remove(QLatin1Char('&'));
+      if (shown.isEmpty()) continue;
+      const int needed = button->fontMetrics().horizontalAdvance(shown);
+      if (needed > ButtonRoom(*button)) {
+        faults << QStringLiteral("%1/%2: \"%3\" (%4 > %5)")
+                      .arg(window.objectName(), button->objectName(), shown)
+                      .arg(needed)
+                      .arg(ButtonRoom(*button));
+      }
+    }
+  }
+  return faults;
+}
+
+}  // namespace
+
+class TranslationFitTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void textsFitTheirControls_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en";
+    QTest::newRow("German") << "de";
+    QTest::newRow("Spanish") << "es";
+    QTest::newRow("French") << "fr";
+  }
+
+  void textsFitTheirControls() {
+    QFETCH(QString, language);
+    const Translations translations(language.toStdString());
+    ProgramWindows windows;
+    // The captions the run buttons take during a run, in this language.
+    const QStringList runCaptions{QCoreApplication::translate("TfKelvox", "Stop"),
+                                  QCoreApplication::translate("TfKelvox", "Resume")};
+    QStringList faults;
+    for (QWidget* window : {static_cast<QWidget*>(fKelvox), static_cast<QWidget*>(fKelvoxG),
+                            static_cast<QWidget*>(fKelvoxH)}) {
+      window->ensurePolished();
+      faults << TextsThatDoNotFit(*window, runCaptions);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    // The windows show the language asked for, not the source texts.
+    QCOMPARE(fKelvox->ui.btSamples->text() == QLatin1String("Samples"),
+             language == QLatin1String("en"));
+  }
+};
+
+}  // namespace kelvox
+
+QTEST_MAIN(kelvox::TranslationFitTest)
+#include "translation_fit_test.moc"
