@@ -6,6 +6,7 @@
 #include <QLayout>
 
 #include "app/command_wiring.h"
+#include "app/label_fit.h"
 #include "app/dialogs.h"
 #include "app/field_colour.h"
 #include "app/field_text.h"
@@ -27,6 +28,7 @@ TfKelvox::TfKelvox(QWidget* parent) : QMainWindow(parent) {
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   move(property("designPosition").toPoint());
+  FitLabelsToTheirTexts(*this);
   tiBacteria.setInterval(kFirstFrameInterval);
   pnAbout =
       std::make_unique<AboutNotice>(QStringLiteral("Bacteria Growth."), QColor(255, 255, 220));

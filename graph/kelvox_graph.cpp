@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include "app/command_wiring.h"
+#include "app/label_fit.h"
 #include "graph/plot_painter.h"
 
 namespace kelvox {
@@ -16,6 +17,7 @@ TfKelvoxG::TfKelvoxG(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   move(property("designPosition").toPoint());
+  FitLabelsToTheirTexts(*this);
   ConnectClick(ui.btClose, this, &TfKelvoxG::btCloseClick);
   ConnectMenuItem(ui.mGraphSaveImage, this, &TfKelvoxG::mGraphSaveImageClick);
   ConnectMenuItem(ui.mGraphCopy, this, &TfKelvoxG::mGraphCopyClick);

@@ -1,0 +1,59 @@
+#include "app/label_fit.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QWidget>
+#include <vector>
+
+#include "app/label_room.h"
+
+namespace kelvox {
+
+namespace {
+
+Box BoxOf(const QWidget& widget) {
+  const QRect place = widget.geometry();
+  return {place.x(), place.y(), place.width(), place.height()};
+}
+
+// The controls a label may not grow over: its visible siblings. Hidden ones,
+// such as the culture's pictures before a run, are not in the way.
+std::vector<Box> Obstacles(const QLabel& label) {
+  std::vector<Box> others;
+  for (const QObject* child : label.parentWidget()->children()) {
+    const auto* sibling = qobject_cast<const QWidget*>(child);
+    if (sibling == nullptr || sibling == &label || sibling->isHidden()) continue;
+    others.push_back(BoxOf(*sibling));
+  }
+  return others;
+}
+
+int NeededWidth(const QLabel& label, const QFont& font) {
+  const QMargins margins = label.contentsMargins();
+  return QFontMetrics(font).horizontalAdvance(label.text()) + margins.left() + margins.right() +
+         2 * label.margin();
+}
+
+}  // namespace
+
+void FitLabelsToTheirTexts(QWidget& window) {
+  window.ensurePolished();
+  for (QLabel* label : window.findChildren<QLabel*>()) {
+    if (label->text().isEmpty() || label->wordWrap() || !label->pixmap().isNull() ||
+        label->parentWidget() == nullptr) {
+      continue;
+    }
+    label->ensurePolished();
+    const int needed = NeededWidth(*label, label->font());
+    if (needed <= label->width()) continue;
+    label->resize(WidenedLabelWidth(BoxOf(*label), needed, label->parentWidget()->width(),
+                                    Obstacles(*label)),
+                  label->height());
+    if (needed <= label->width()) continue;
+    QFont condensed = label->font();
+    condensed.setStretch(QFont::SemiCondensed);
+    label->setFont(condensed);
+  }
+}
+
+}  // namespace kelvox
