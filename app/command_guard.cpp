@@ -12,9 +12,10 @@ namespace kelvox {
 QString ErrorBoxText(const std::string& message) {
   QString text = QString::fromStdString(message);
   if (!text.endsWith(QLatin1Char('.'))) text += QLatin1Char('.');
-  return text + QStringLiteral(
-                    "\n\nPress OK to ignore and risk data corruption.\n"
-                    "Press Abort to kill the program.");
+  return text + QStringLiteral("\n\n") +
+         QCoreApplication::translate("Kelvox", "Press OK to ignore and risk data corruption.") +
+         QLatin1Char('\n') +
+         QCoreApplication::translate("Kelvox", "Press Abort to kill the program.");
 }
 
 void ShowStandardErrorBox(const std::string& message) {
@@ -25,7 +26,7 @@ void ShowStandardErrorBox(const std::string& message) {
 }
 
 void ShowInvalidData(const std::string& message) {
-  CurrentDialogs().ShowErrorMessage(QStringLiteral("Invalid data"),
+  CurrentDialogs().ShowErrorMessage(QCoreApplication::translate("Kelvox", "Invalid data"),
                                     QString::fromStdString(message + "!"));
 }
 
@@ -41,7 +42,7 @@ void ShowCaughtError() noexcept {
   } catch (const std::exception& e) {
     ShowStandardErrorBox(e.what());
   } catch (...) {
-    ShowStandardErrorBox("Unknown error");
+    ShowStandardErrorBox(QCoreApplication::translate("Kelvox", "Unknown error").toStdString());
   }
 }
 

@@ -6,10 +6,10 @@
 #include <QLayout>
 
 #include "app/command_wiring.h"
-#include "app/label_fit.h"
 #include "app/dialogs.h"
 #include "app/field_colour.h"
 #include "app/field_text.h"
+#include "app/label_fit.h"
 #include "app/series_arrays.h"
 #include "help/about_notice.h"
 #include "model/invalid_data_error.h"
@@ -30,8 +30,8 @@ TfKelvox::TfKelvox(QWidget* parent) : QMainWindow(parent) {
   move(property("designPosition").toPoint());
   FitLabelsToTheirTexts(*this);
   tiBacteria.setInterval(kFirstFrameInterval);
-  pnAbout =
-      std::make_unique<AboutNotice>(QStringLiteral("Bacteria Growth."), QColor(255, 255, 220));
+  pnAbout = std::make_unique<AboutNotice>(QCoreApplication::translate("Kelvox", "Bacteria Growth."),
+                                          QColor(255, 255, 220));
   ConnectCommands();
   Guarded([this] { FormCreate(); });
 }
@@ -113,9 +113,9 @@ void TfKelvox::mFileNewClick() {
   for (int i = 1; i <= kCulturePictures; ++i) imCulture[i]->hide();
   // A run still playing must not fill the read-outs again after New.
   tiBacteria.stop();
-  ui.btStart->setText(QStringLiteral("Start"));
+  ui.btStart->setText(QCoreApplication::translate("TfKelvox", "Start"));
   ui.btStart->setEnabled(true);
-  ui.btPause->setText(QStringLiteral("Pause"));
+  ui.btPause->setText(QCoreApplication::translate("TfKelvox", "Pause"));
   ui.btPause->setEnabled(false);
   ui.btStart->setFocus();
 }
@@ -143,8 +143,9 @@ void TfKelvox::mSettingsTimeCustomClick() {
   ui.mSettingsTimeCustom->setChecked(true);
   const QString defaultText = QString::fromStdString(GeneralNumberText(iInterval / 1000.0));
   const QString text = CurrentDialogs().InputBox(
-      QStringLiteral("Simulation time interval"),
-      QStringLiteral("Simulation time in sec for 1h real time"), defaultText);
+      QCoreApplication::translate("Kelvox", "Simulation time interval"),
+      QCoreApplication::translate("Kelvox", "Simulation time in sec for 1h real time"),
+      defaultText);
   if (text.isEmpty()) return;
   int32_t interval = iInterval;
   const std::string error = IntervalFromSecondsText(text.toStdString(), interval);

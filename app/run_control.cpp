@@ -7,6 +7,7 @@
 //   Paused   "Stop" enabled     "Resume" enabled   timer off
 //   Ended    "Start" disabled   "Pause" disabled   timer off
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QString>
 #include <string>
@@ -41,7 +42,7 @@ void SetWidth(QWidget* shape, int32_t width) {
 }  // namespace
 
 void TfKelvox::btStartClick() {
-  if (ui.btStart->text() == QStringLiteral("Start")) {
+  if (ui.btStart->text() == QCoreApplication::translate("TfKelvox", "Start")) {
     StartRun();
   } else {
     StopRun();
@@ -71,8 +72,8 @@ void TfKelvox::StartRun() {
   // Every run shows its first frame after the short start-up interval; the
   // first tick then sets the run's own.
   tiBacteria.start(kFirstFrameInterval);
-  ui.btStart->setText(QStringLiteral("Stop"));
-  ui.btPause->setText(QStringLiteral("Pause"));
+  ui.btStart->setText(QCoreApplication::translate("TfKelvox", "Stop"));
+  ui.btPause->setText(QCoreApplication::translate("TfKelvox", "Pause"));
   ui.btPause->setEnabled(true);
 }
 
@@ -82,20 +83,20 @@ void TfKelvox::StopRun() {
   // Disabling the focused Start button would pass the focus on to the name
   // field with its text selected, where the next key would replace the name.
   if (ui.btStart->hasFocus()) ui.clientArea->setFocus();
-  ui.btStart->setText(QStringLiteral("Start"));
+  ui.btStart->setText(QCoreApplication::translate("TfKelvox", "Start"));
   ui.btStart->setEnabled(false);
-  ui.btPause->setText(QStringLiteral("Pause"));
+  ui.btPause->setText(QCoreApplication::translate("TfKelvox", "Pause"));
   ui.btPause->setEnabled(false);
 }
 
 void TfKelvox::btPauseClick() {
-  if (ui.btPause->text() == QStringLiteral("Pause")) {
+  if (ui.btPause->text() == QCoreApplication::translate("TfKelvox", "Pause")) {
     tiBacteria.stop();
-    ui.btPause->setText(QStringLiteral("Resume"));
+    ui.btPause->setText(QCoreApplication::translate("TfKelvox", "Resume"));
   } else {
     // Starting the timer anew: the next frame follows one interval later.
     tiBacteria.start();
-    ui.btPause->setText(QStringLiteral("Pause"));
+    ui.btPause->setText(QCoreApplication::translate("TfKelvox", "Pause"));
   }
 }
 

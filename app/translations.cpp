@@ -9,11 +9,17 @@
 #include <vector>
 
 #include "app/language_choice.h"
+#include "params/translated_text.h"
 
 namespace kelvox {
 
 namespace {
 const QString kLanguageKey = QStringLiteral("language");
+
+// The core's texts go through the same translators as the windows' own.
+std::string TranslatedByQt(const char* context, const char* source) {
+  return QCoreApplication::translate(context, source).toStdString();
+}
 }  // namespace
 
 QString ChosenLanguage() { return QSettings().value(kLanguageKey).toString(); }
@@ -29,13 +35,15 @@ void RememberChosenLanguage(const QString& code) {
 
 std::string StartupLanguage() {
   std::vector<std::string> uiLanguages;
-  for (const QString& tag : QLocale::system().uiLanguages()) uiLanguages.push_back(tag.toStdString());
-  const std::string messagesLocale = MessagesLocaleName(
-      std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+  for (const QString& tag : QLocale::system().uiLanguages())
+    uiLanguages.push_back(tag.toStdString());
+  const std::string messagesLocale =
+      MessagesLocaleName(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
   return ChooseLanguage(ChosenLanguage().toStdString(), messagesLocale, uiLanguages);
 }
 
 Translations::Translations(const std::string& language) {
+  SetTextTranslator(&TranslatedByQt);
   if (language == "en") return;
   const QString code = QString::fromStdString(language);
   if (qtTexts_.load(QStringLiteral("qtbase_") + code,
@@ -49,6 +57,7 @@ Translations::Translations(const std::string& language) {
 
 // Removing a translator that was never installed does nothing.
 Translations::~Translations() {
+  SetTextTranslator(nullptr);
   QCoreApplication::removeTranslator(&ownTexts_);
   QCoreApplication::removeTranslator(&qtTexts_);
 }

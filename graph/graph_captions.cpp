@@ -1,16 +1,18 @@
 #include "graph/graph_captions.h"
 
 #include "params/number_text.h"
+#include "params/translated_text.h"
 
 namespace kelvox {
 
 std::string GraphTitle(const std::string& bacteriaName, const std::string& nutrientName) {
-  return "Growth of " + bacteriaName + " on " + nutrientName + ".";
+  return WithArguments(Translated("Kelvox", "Growth of %1 on %2."), {bacteriaName, nutrientName});
 }
 
 std::string ModelCaption(const GrowthParameters& p) {
   const bool plainMonod = (p.m == 0.0);  // a negative zero counts as 0
-  std::string caption = plainMonod ? "Monod model:  " : "Extended Monod model:  ";
+  std::string caption = plainMonod ? Translated("Kelvox", "Monod model:  ")
+                                   : Translated("Kelvox", "Extended Monod model:  ");
   caption += "r=" + GeneralNumberText(p.r);
   caption += "  a=" + GeneralNumberText(p.a);
   caption += "  γ=" + GeneralNumberText(p.gamma);

@@ -9,6 +9,7 @@
 #include "model/growth_parameters.h"
 #include "model/planned_run.h"
 #include "params/read_parameters.h"
+#include "params/translated_text.h"
 
 namespace kelvox {
 
@@ -42,7 +43,8 @@ void TfKelvoxG::Plot(const GrowthParameters& parameters, bool labelMaximum) {
   picture = PlotPicture{iGraphWidth, iGraphHeight, {}};
   const auto paint = qScopeGuard([this] { PaintPicture(); });
   ClearGraph(picture, iGraphWidth, iGraphHeight);
-  DrawAxes(picture, frame, "Time [h]", "Bacteria (*)", "Nutrient (*)");
+  DrawAxes(picture, frame, Translated("Kelvox", "Time [h]"), Translated("Kelvox", "Bacteria (*)"),
+           Translated("Kelvox", "Nutrient (*)"));
   plan = PlanGrowthRun(parameters, SeriesMode::kGraph);
   DrawCurves(picture, plan, frame, labelMaximum);
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "params/number_text.h"
+#include "params/translated_text.h"
 
 namespace kelvox {
 
@@ -26,7 +27,7 @@ std::string KeptRunName(const GrowthParameters& kept, const GrowthParameters& cu
     if (!name.empty()) name += ", ";
     name += std::string(quantity.name) + " = " + GeneralNumberText(quantity.kept, separators);
   }
-  return name.empty() ? "same parameters" : name;
+  return name.empty() ? Translated("Kelvox", "same parameters") : name;
 }
 
 }  // namespace kelvox

@@ -1,6 +1,7 @@
 #include "graph/teaching_panel.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
 #include <QFontInfo>
@@ -48,11 +49,16 @@ TextMeasure PlotTextMeasure() {
 TeachingPanel::TeachingPanel(TfKelvoxG& window)
     : QObject(&window),
       menu(new QMenu(window.ui.btTeaching)),
-      mRealUnits(OptionItem(*menu, "mRealUnits", QStringLiteral("Real units (g/l, hours)"))),
-      mLogScale(OptionItem(*menu, "mLogScale", QStringLiteral("Log scale for bacteria"))),
-      mModelMarks(OptionItem(*menu, "mModelMarks",
-                             QStringLiteral("Explain the model (S*, largest biomass)"))),
-      mReadValues(OptionItem(*menu, "mReadValues", QStringLiteral("Show values under the mouse"))),
+      mRealUnits(OptionItem(*menu, "mRealUnits",
+                            QCoreApplication::translate("TfKelvoxG", "Real units (g/l, hours)"))),
+      mLogScale(OptionItem(*menu, "mLogScale",
+                           QCoreApplication::translate("TfKelvoxG", "Log scale for bacteria"))),
+      mModelMarks(OptionItem(
+          *menu, "mModelMarks",
+          QCoreApplication::translate("TfKelvoxG", "Explain the model (S*, largest biomass)"))),
+      mReadValues(
+          OptionItem(*menu, "mReadValues",
+                     QCoreApplication::translate("TfKelvoxG", "Show values under the mouse"))),
       window_(window),
       plot_(window.ui.imGraph),
       options_(LoadGraphOptions()),

@@ -8,6 +8,7 @@
 #include "graph/label_boxes.h"
 #include "graph/value_reading.h"
 #include "params/number_text.h"
+#include "params/translated_text.h"
 
 namespace kelvox {
 
@@ -144,12 +145,12 @@ std::pair<int32_t, int32_t> DrawTitles(PictureBuilder& picture, const TeachingLa
                                        const GraphOptions& options, int32_t width) {
   const PlotFrame& f = layout.frame;
   const TextMeasure& measure = picture.measure();
-  const std::string logNote = options.logBiomass ? ", log scale" : "";
+  const std::string logNote = options.logBiomass ? Translated("Kelvox", ", log scale") : "";
   int32_t legendLeft = 0;
   int32_t legendRight = width;
   if (options.units == GraphUnits::kReal) {
-    const std::string bacteria = "Bacteria N [g/l]" + logNote;
-    const std::string nutrient = "Nutrient S [g/l]";
+    const std::string bacteria = Translated("Kelvox", "Bacteria N [g/l]") + logNote;
+    const std::string nutrient = Translated("Kelvox", "Nutrient S [g/l]");
     const LabelBox left = picture.BoxAt(kTitleInset, kTitleTop, bacteria);
     const LabelBox right =
         picture.BoxAt(width - kTitleInset - measure.width(nutrient), kTitleTop, nutrient);
@@ -158,15 +159,15 @@ std::pair<int32_t, int32_t> DrawTitles(PictureBuilder& picture, const TeachingLa
     legendLeft = left.x + left.width;
     legendRight = right.x;
   } else {
-    const std::string bacteria = "Bacteria (*)" + logNote;
-    const std::string nutrient = "Nutrient (*)" + logNote;
+    const std::string bacteria = Translated("Kelvox", "Bacteria (*)") + logNote;
+    const std::string nutrient = Translated("Kelvox", "Nutrient (*)") + logNote;
     const LabelBox top = picture.BoxAt(kTitleInset, kTitleTop, bacteria);
     const LabelBox below = picture.BoxAt(kTitleInset, kTitleTop + 20, nutrient);
     picture.Text(top, bacteria, kBacteria);
     picture.Text(below, nutrient, kNutrient);
     legendLeft = std::max(top.x + top.width, below.x + below.width);
   }
-  const std::string time = "Time [h]";
+  const std::string time = Translated("Kelvox", "Time [h]");
   const int32_t timeWidth = measure.width(time);
   picture.Text({(f.left + f.right - timeWidth) / 2, f.bottom + kLabelGap + measure.height + 3,
                 timeWidth, measure.height},
@@ -245,24 +246,30 @@ void DrawSlopeMark(PictureBuilder& picture, const TeachingLayout& layout, const 
 }  // namespace
 
 std::string BreakEvenText(double shown, GraphUnits units, const NumberSeparators& separators) {
-  const std::string tail = ": below it the bacteria shrink";
+  const std::string value = SignificantText(shown, kMarkDigits, separators);
   if (units == GraphUnits::kReal) {
-    return "S* = a·m / (r − m) = " + SignificantText(shown, kMarkDigits, separators) + " g/l" +
-           tail;
+    return WithArguments(
+        Translated("Kelvox", "S* = a·m / (r − m) = %1 g/l: below it the bacteria shrink"), {value});
   }
-  return "S*/a = m / (r − m) = " + SignificantText(shown, kMarkDigits, separators) + tail;
+  return WithArguments(
+      Translated("Kelvox", "S*/a = m / (r − m) = %1: below it the bacteria shrink"), {value});
 }
 
 std::string PeakText(double time, const NumberSeparators& separators) {
-  return "largest biomass at t = " + FixedPointText(time, 2, separators) + " h";
+  return WithArguments(Translated("Kelvox", "largest biomass at t = %1 h"),
+                       {FixedPointText(time, 2, separators)});
 }
 
 std::string SlopeText(const GrowthParameters& p, const NumberSeparators& separators) {
   const std::optional<double> doubling = DoublingTime(p);
-  if (!doubling) return "r ≤ m: μ − m is below 0 at any S, the biomass cannot grow";
-  return "slope μ − m = r − m = " + GeneralNumberText(ExponentialSlope(p), separators) +
-         " per h while S ≫ a; doubling time ln 2 / (r − m) = " +
-         SignificantText(*doubling, kMarkDigits, separators) + " h";
+  if (!doubling) {
+    return Translated("Kelvox", "r ≤ m: μ − m is below 0 at any S, the biomass cannot grow");
+  }
+  return WithArguments(Translated("Kelvox",
+                                  "slope μ − m = r − m = %1 per h while S ≫ a; "
+                                  "doubling time ln 2 / (r − m) = %2 h"),
+                       {GeneralNumberText(ExponentialSlope(p), separators),
+                        SignificantText(*doubling, kMarkDigits, separators)});
 }
 
 TeachingPicture DrawTeachingPicture(const TeachingScene& scene, int32_t width, int32_t height,
@@ -310,7 +317,7 @@ TeachingPicture DrawTeachingPicture(const TeachingScene& scene, int32_t width, i
   }
 
   if (!scene.kept.empty()) {
-    picture.legend.push_back("current values");
+    picture.legend.push_back(Translated("Kelvox", "current values"));
     for (size_t k = 0; k < scene.kept.size(); ++k) {
       picture.legend.push_back(std::to_string(k + 1) + ": " +
                                KeptRunName(scene.kept[k].parameters, scene.parameters, separators));

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "params/number_text.h"
+#include "params/translated_text.h"
 
 namespace kelvox {
 
@@ -33,11 +34,11 @@ std::string SignificantText(double value, int digits, const NumberSeparators& se
 std::string PhaseName(GrowthPhase phase) {
   switch (phase) {
     case GrowthPhase::kGrowth:
-      return "growth";
+      return Translated("Kelvox", "growth");
     case GrowthPhase::kStationary:
-      return "stationary";
+      return Translated("Kelvox", "stationary");
     case GrowthPhase::kDecline:
-      return "decline";
+      return Translated("Kelvox", "decline");
   }
   return {};
 }
@@ -46,12 +47,15 @@ std::string ReadingText(const ValueReading& reading, const NumberSeparators& sep
   const auto text = [&](double value) {
     return SignificantText(value, kReadingDigits, separators);
   };
-  return "t = " + FixedPointText(reading.t, 2, separators) + " h\n" +  //
-         "N = " + text(reading.N) + " g/l\n" +                         //
-         "S = " + text(reading.S) + " g/l\n" +                         //
-         "μ(S) = " + text(reading.mu) + " per h\n" +                   //
-         "μ(S) − m = " + text(reading.net) + " per h\n" +              //
-         "phase: " + PhaseName(reading.phase);
+  return WithArguments(Translated("Kelvox",
+                                  "t = %1 h\n"
+                                  "N = %2 g/l\n"
+                                  "S = %3 g/l\n"
+                                  "μ(S) = %4 per h\n"
+                                  "μ(S) − m = %5 per h\n"
+                                  "phase: %6"),
+                       {FixedPointText(reading.t, 2, separators), text(reading.N), text(reading.S),
+                        text(reading.mu), text(reading.net), PhaseName(reading.phase)});
 }
 
 }  // namespace kelvox

@@ -1,5 +1,6 @@
 #include "help/about_notice.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPalette>
@@ -50,7 +51,7 @@ AboutNotice::AboutNotice(const QString& title, const QColor& colour)
   text_->setWordWrap(true);
   text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   close_->setText(QStringLiteral("×"));
-  close_->setAccessibleName(QStringLiteral("Close"));
+  close_->setAccessibleName(QCoreApplication::translate("Kelvox", "Close"));
   close_->setAutoRaise(true);
   close_->setFocusPolicy(Qt::NoFocus);
   close_->setGeometry(kWidth - kCloseButtonSize - kCloseButtonInset, kCloseButtonInset,

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QFile>
 #include <stdexcept>
 
@@ -7,6 +8,7 @@
 #include "help/kelvox_help.h"
 #include "params/sample_notes.h"
 #include "params/text_file.h"
+#include "params/translated_text.h"
 
 namespace kelvox {
 
@@ -17,7 +19,9 @@ namespace {
 class HelpFileError : public std::runtime_error {
  public:
   explicit HelpFileError(const QString& fileName)
-      : std::runtime_error("Unable to open file \"" + fileName.toStdString() + "\"") {}
+      : std::runtime_error(QCoreApplication::translate("Kelvox", "Unable to open file \"%1\"")
+                               .arg(fileName)
+                               .toStdString()) {}
 };
 
 // The whole file, its bytes taken as UTF-8; every line end (CR LF, LF or a
@@ -30,7 +34,7 @@ QString ReadHelpText(const QString& fileName) {
   if (!file.open(QIODevice::ReadOnly)) throw HelpFileError(path);
   const QByteArray bytes = file.read(static_cast<qint64>(kTextFileLimit) + 1);
   if (static_cast<std::size_t>(bytes.size()) > kTextFileLimit)
-    throw std::runtime_error(kTextFileTooLarge);
+    throw std::runtime_error(Translated("Kelvox", kTextFileTooLarge));
   QString text = QString::fromUtf8(bytes);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -38,9 +42,11 @@ QString ReadHelpText(const QString& fileName) {
 }
 
 QString AboutText() {
-  return QStringLiteral("Bacteria growth on 1 substrate (based on extended Monod model).") +
+  return QCoreApplication::translate(
+             "Kelvox", "Bacteria growth on 1 substrate (based on extended Monod model).") +
          QStringLiteral("\r\r") +
-         QStringLiteral("Version 1.0 - Kelvox, a classroom simulation of bacterial growth");
+         QCoreApplication::translate(
+             "Kelvox", "Version 1.0 - Kelvox, a classroom simulation of bacterial growth");
 }
 
 }  // namespace

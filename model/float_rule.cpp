@@ -2,16 +2,18 @@
 
 #include <cmath>
 
+#include "params/translated_text.h"
+
 namespace kelvox {
 
 void RaiseFloatFault(FloatFault fault) {
   switch (fault) {
     case FloatFault::kInvalidOperation:
-      throw FloatingPointError("Invalid floating point operation");
+      throw FloatingPointError(Translated("Kelvox", "Invalid floating point operation"));
     case FloatFault::kDivisionByZero:
-      throw FloatingPointError("Floating point division by zero");
+      throw FloatingPointError(Translated("Kelvox", "Floating point division by zero"));
     case FloatFault::kOverflow:
-      throw FloatingPointError("Floating point overflow");
+      throw FloatingPointError(Translated("Kelvox", "Floating point overflow"));
     case FloatFault::kNone:
       break;
   }

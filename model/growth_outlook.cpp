@@ -1,5 +1,7 @@
 #include "model/growth_outlook.h"
 
+#include "params/translated_text.h"
+
 namespace kelvox {
 
 // Plain comparisons, which are false for a not-a-number: the hint is advice and
@@ -16,13 +18,17 @@ std::string GrowthHintText(GrowthOutlook outlook) {
     case GrowthOutlook::kCanGrow:
       return "";
     case GrowthOutlook::kRateNotAboveMaintenance:
-      return "With these values the biomass can only decline: the growth rate r is not above the "
-             "maintenance m. For growth choose a smaller m (0 needs Settings > Allow zero "
-             "maintenance).";
+      return Translated(
+          "Kelvox",
+          "With these values the biomass can only decline: the growth rate r is not "
+          "above the maintenance m. For growth choose a smaller m (0 needs Settings > "
+          "Allow zero maintenance).");
     case GrowthOutlook::kNutrientTooLowForMaintenance:
-      return "With these values the biomass can only decline: at this nutrient concentration the "
-             "growth rate r*S0/(a+S0) is not above m. Choose a smaller m (0 needs Settings > Allow "
-             "zero maintenance) or a larger S0.";
+      return Translated(
+          "Kelvox",
+          "With these values the biomass can only decline: at this nutrient "
+          "concentration the growth rate r*S0/(a+S0) is not above m. Choose a smaller "
+          "m (0 needs Settings > Allow zero maintenance) or a larger S0.");
   }
   return "";
 }

@@ -5,11 +5,13 @@
 #include "model/float_rule.h"
 #include "model/model_step.h"
 #include "model/planned_run.h"
+#include "params/translated_text.h"
 
 namespace kelvox {
 
 PlanningLimitError::PlanningLimitError()
-    : InvalidDataError("The culture does not come to its end within 10000 hours") {}
+    : InvalidDataError(
+          Translated("Kelvox", "The culture does not come to its end within 10000 hours")) {}
 
 namespace {
 

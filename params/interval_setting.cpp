@@ -4,15 +4,17 @@
 
 #include "model/float_rule.h"
 #include "params/number_text.h"
+#include "params/translated_text.h"
 
 namespace kelvox {
 
 std::string IntervalFromSecondsText(const std::string& text, int32_t& interval) {
   const double seconds = LocaleNumberReading(text);
   const int64_t milliseconds = RoundHalfEven(fp::Multiply(seconds, 1000.0));
-  if (milliseconds < 1) return "Simulation time interval must be greater than 0";
+  if (milliseconds < 1)
+    return Translated("Kelvox", "Simulation time interval must be greater than 0");
   if (milliseconds > std::numeric_limits<int32_t>::max()) {
-    return "Simulation time interval is too large";
+    return Translated("Kelvox", "Simulation time interval is too large");
   }
   interval = static_cast<int32_t>(milliseconds);
   return "";

@@ -9,6 +9,8 @@
 #include <system_error>
 #include <utility>
 
+#include "params/translated_text.h"
+
 namespace kelvox {
 
 namespace {
@@ -69,7 +71,8 @@ std::string ShownText(std::string_view text) {
 }  // namespace
 
 ConversionError::ConversionError(const std::string& text)
-    : std::runtime_error("\"" + ShownText(text) + "\" is an invalid float") {}
+    : std::runtime_error(
+          WithArguments(Translated("Kelvox", "\"%1\" is an invalid float"), {ShownText(text)})) {}
 
 namespace {
 

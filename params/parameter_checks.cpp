@@ -2,6 +2,7 @@
 
 #include "model/float_rule.h"
 #include "params/number_text.h"
+#include "params/translated_text.h"
 
 namespace kelvox {
 
@@ -15,8 +16,10 @@ void ParseParameters(const ParameterTexts& texts, bool allowZeroMaintenance,
                      std::string& bacteriaName, std::string& nutrientName,
                      GrowthParameters& parameters, std::string& errorText) {
   errorText.clear();
-  bacteriaName = texts.bacteriaName.empty() ? "Some bacteria" : texts.bacteriaName;
-  nutrientName = texts.nutrientName.empty() ? "some nutrient" : texts.nutrientName;
+  bacteriaName =
+      texts.bacteriaName.empty() ? Translated("Kelvox", "Some bacteria") : texts.bacteriaName;
+  nutrientName =
+      texts.nutrientName.empty() ? Translated("Kelvox", "some nutrient") : texts.nutrientName;
   parameters.N0 = FieldNumber(texts.bacteria, 0.0);
   parameters.S0 = FieldNumber(texts.nutrient, 0.0);
   parameters.r = FieldNumber(texts.growthRate, 0.0);
@@ -27,16 +30,21 @@ void ParseParameters(const ParameterTexts& texts, bool allowZeroMaintenance,
 }
 
 std::string CheckParameters(const GrowthParameters& p, bool allowZeroMaintenance) {
-  if (!CheckedGreater(p.N0, 0.0)) return "Initial bacteria biomass must be greater than 0";
-  if (!CheckedGreater(p.S0, 0.0)) return "Initial nutrient concentration must be greater than 0";
-  if (!CheckedGreater(p.r, 0.0)) return "Bacteria growth rate must be greater than 0";
-  if (!CheckedGreater(p.a, 0.0)) return "Half-saturation constant must be greater than 0";
-  if (!CheckedGreater(p.gamma, 0.0)) return "Growth yield coefficient must be greater than 0";
+  if (!CheckedGreater(p.N0, 0.0))
+    return Translated("Kelvox", "Initial bacteria biomass must be greater than 0");
+  if (!CheckedGreater(p.S0, 0.0))
+    return Translated("Kelvox", "Initial nutrient concentration must be greater than 0");
+  if (!CheckedGreater(p.r, 0.0))
+    return Translated("Kelvox", "Bacteria growth rate must be greater than 0");
+  if (!CheckedGreater(p.a, 0.0))
+    return Translated("Kelvox", "Half-saturation constant must be greater than 0");
+  if (!CheckedGreater(p.gamma, 0.0))
+    return Translated("Kelvox", "Growth yield coefficient must be greater than 0");
   if (allowZeroMaintenance) {
     if (!CheckedGreaterOrEqual(p.m, 0.0))
-      return "Maintenance energy must be greater than or equal to 0";
+      return Translated("Kelvox", "Maintenance energy must be greater than or equal to 0");
   } else if (!CheckedGreater(p.m, 0.0)) {
-    return "Maintenance energy must be greater than 0";
+    return Translated("Kelvox", "Maintenance energy must be greater than 0");
   }
   return "";
 }

@@ -10,6 +10,7 @@
 
 #include "params/number_text.h"
 #include "params/text_file.h"
+#include "params/translated_text.h"
 
 namespace kelvox {
 
@@ -35,18 +36,19 @@ bool FolderExists(const std::filesystem::path& fileName) {
 std::string OpenFailureMessage(int error, const std::string& fileName) {
   switch (error) {
     case ENOENT:
-      return FolderExists(fileName) ? "File not found" : "Invalid filename";
+      return FolderExists(fileName) ? Translated("Kelvox", "File not found")
+                                    : Translated("Kelvox", "Invalid filename");
     case ENOTDIR:
     case ENAMETOOLONG:
-      return "Invalid filename";
+      return Translated("Kelvox", "Invalid filename");
     case EACCES:
     case EPERM:
-      return "Access denied";
+      return Translated("Kelvox", "Access denied");
     case EMFILE:
     case ENFILE:
-      return "Too many open files";
+      return Translated("Kelvox", "Too many open files");
     default:
-      return "File cannot be opened";
+      return Translated("Kelvox", "File cannot be opened");
   }
 }
 
@@ -55,7 +57,7 @@ std::string OpenFailureMessage(int error, const std::string& fileName) {
 // /dev/zero never ends: each is refused before, with the message a locked file
 // gets.
 FileHandle OpenForReading(const std::string& fileName) {
-  if (IsNoRegularFile(fileName)) throw SampleFileError("Access denied");
+  if (IsNoRegularFile(fileName)) throw SampleFileError(Translated("Kelvox", "Access denied"));
   errno = 0;
   FileHandle file(std::fopen(fileName.c_str(), "rb"));
   if (!file) throw SampleFileError(OpenFailureMessage(errno, fileName));
@@ -72,10 +74,11 @@ std::string ReadContents(std::FILE* file) {
     const std::string_view chunk(buffer, count);
     const std::size_t mark = chunk.find(kEndOfFileMark);
     contents.append(chunk.substr(0, mark));
-    if (contents.size() > kTextFileLimit) throw SampleFileError(kTextFileTooLarge);
+    if (contents.size() > kTextFileLimit)
+      throw SampleFileError(Translated("Kelvox", kTextFileTooLarge));
     if (mark != std::string_view::npos) return contents;
   }
-  if (std::ferror(file)) throw SampleFileError("Disk read error");
+  if (std::ferror(file)) throw SampleFileError(Translated("Kelvox", "Disk read error"));
   return contents;
 }
 

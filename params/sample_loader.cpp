@@ -1,5 +1,6 @@
 #include "params/sample_loader.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 #include <filesystem>
@@ -15,8 +16,7 @@
 namespace kelvox {
 
 SampleNotes LoadSampleFile(const std::string& fileName, std::string& bacteriaName,
-                           std::string& nutrientName, double& growthRate,
-                           double& halfSaturation) {
+                           std::string& nutrientName, double& growthRate, double& halfSaturation) {
   SampleNotes notes;
   ReadSampleFile(fileName, bacteriaName, nutrientName, growthRate, halfSaturation, notes);
   Ui::TfKelvox& ui = fKelvox->ui;
@@ -40,11 +40,10 @@ std::string WithNativeSeparators(std::string_view path) {
 void TfKelvox::btSamplesClick() {
   const QString folder = QFile::decodeName(LocateData(WithNativeSeparators("./samples")).c_str());
   const std::optional<QString> fileName =
-      CurrentDialogs().OpenFile(QStringLiteral("Open samples file"), folder);
+      CurrentDialogs().OpenFile(QCoreApplication::translate("Kelvox", "Open samples file"), folder);
   if (!fileName) return;
   const std::string file = QFile::encodeName(*fileName).toStdString();
-  loadedSampleNotes =
-      LoadSampleFile(file, sBacteriaName, sNutrientName, rGrowthRate, rHalfSat);
+  loadedSampleNotes = LoadSampleFile(file, sBacteriaName, sNutrientName, rGrowthRate, rHalfSat);
   loadedSampleFile = file;
 }
 

@@ -17,7 +17,7 @@ for ts in "$@"; do
   fi
   # lupdate on a copy adds what the sources have and the file lacks.
   cp "$ts" "$work/$name"
-  "$lupdate" -silent -no-obsolete -locations none "@$sources" -ts "$work/$name"
+  "$lupdate" -silent -no-obsolete -locations none -tr-function-alias translate+=Translated "@$sources" -ts "$work/$name"
   if ! diff -u "$ts" "$work/$name"; then
     echo "$name: not up to date with the sources (cmake --build build --target update_translations)"
     status=1
