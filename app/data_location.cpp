@@ -4,14 +4,25 @@
 #include <QFile>
 #include <filesystem>
 
+#include "app/translations.h"
 #include "params/data_path.h"
 
 namespace kelvox {
 
-std::string LocateData(const std::string& name) {
+namespace {
+
+std::filesystem::path InstalledDataFolder() {
   const std::filesystem::path programFolder =
       QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
-  return DataPath(name, programFolder / KELVOX_DATA_FROM_PROGRAM);
+  return programFolder / KELVOX_DATA_FROM_PROGRAM;
+}
+
+}  // namespace
+
+std::string LocateData(const std::string& name) { return DataPath(name, InstalledDataFolder()); }
+
+std::string LocateTranslatedData(const std::string& name) {
+  return TranslatedDataPath(name, ShownLanguage(), InstalledDataFolder());
 }
 
 }  // namespace kelvox

@@ -16,6 +16,8 @@ namespace kelvox {
 namespace {
 const QString kLanguageKey = QStringLiteral("language");
 
+std::string shownLanguage = "en";
+
 // The core's texts go through the same translators as the windows' own.
 std::string TranslatedByQt(const char* context, const char* source) {
   return QCoreApplication::translate(context, source).toStdString();
@@ -33,6 +35,8 @@ void RememberChosenLanguage(const QString& code) {
   }
 }
 
+std::string ShownLanguage() { return shownLanguage; }
+
 std::string StartupLanguage() {
   std::vector<std::string> uiLanguages;
   for (const QString& tag : QLocale::system().uiLanguages())
@@ -45,6 +49,7 @@ std::string StartupLanguage() {
 Translations::Translations(const std::string& language) {
   SetTextTranslator(&TranslatedByQt);
   if (language == "en") return;
+  shownLanguage = language;
   const QString code = QString::fromStdString(language);
   if (qtTexts_.load(QStringLiteral("qtbase_") + code,
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
@@ -58,6 +63,7 @@ Translations::Translations(const std::string& language) {
 // Removing a translator that was never installed does nothing.
 Translations::~Translations() {
   SetTextTranslator(nullptr);
+  shownLanguage = "en";
   QCoreApplication::removeTranslator(&ownTexts_);
   QCoreApplication::removeTranslator(&qtTexts_);
 }

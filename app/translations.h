@@ -11,6 +11,9 @@ namespace kelvox {
 // LC_MESSAGES, LANG); "en" for the source texts.
 std::string StartupLanguage();
 
+// The language whose translators are installed: "en" when none are.
+std::string ShownLanguage();
+
 // The remembered choice of Settings > Language, empty to follow the system.
 QString ChosenLanguage();
 void RememberChosenLanguage(const QString& code);

@@ -28,7 +28,7 @@ class HelpFileError : public std::runtime_error {
 // lone CR) becomes a line feed, which the text box shows as a line break.
 QString ReadHelpText(const QString& fileName) {
   const QString path =
-      QFile::decodeName(LocateData(QFile::encodeName(fileName).toStdString()).c_str());
+      QFile::decodeName(LocateTranslatedData(QFile::encodeName(fileName).toStdString()).c_str());
   if (IsNoRegularFile(QFile::encodeName(path).toStdString())) throw HelpFileError(path);
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) throw HelpFileError(path);

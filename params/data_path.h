@@ -12,4 +12,13 @@ namespace kelvox {
 // name itself again, so that the failure names what the user looks for.
 std::string DataPath(const std::string& name, const std::filesystem::path& dataFolder);
 
+// The name of a text's translation: "help1.txt" in "de" is "help1.de.txt".
+// English, the language of the originals, gives the name itself.
+std::string TranslatedFileName(const std::string& name, const std::string& language);
+
+// As DataPath, for a text that may have a translation: the translation into
+// `language` where the look-up finds one, else the original.
+std::string TranslatedDataPath(const std::string& name, const std::string& language,
+                               const std::filesystem::path& dataFolder);
+
 }  // namespace kelvox

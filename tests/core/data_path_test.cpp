@@ -115,5 +115,39 @@ INSTANTIATE_TEST_SUITE_P(
         LookUpCase{"DefaultSampleNowhereNoFolder", kDefaultSample, {}, {}, Found::kAsNamed}),
     [](const testing::TestParamInfo<LookUpCase>& info) { return std::string(info.param.title); });
 
+TEST(TranslatedFileNameTest, PutsTheLanguageBeforeTheExtension) {
+  EXPECT_EQ(TranslatedFileName("help1.txt", "de"), "help1.de.txt");
+  EXPECT_EQ(TranslatedFileName("./help2.txt", "fr"), "./help2.fr.txt");
+  EXPECT_EQ(TranslatedFileName("help1.txt", "en"), "help1.txt");
+}
+
+// The look-up order of the translation and then of the original, each first in
+// the working directory, then in the data folder.
+TEST(TranslatedDataPathTest, TranslationWhereFoundElseTheOriginal) {
+  const fs::path root =
+      fs::temp_directory_path() / ("kelvox_translated_path_" + std::to_string(getpid()));
+  fs::remove_all(root);
+  const fs::path work = root / "work";
+  const fs::path data = root / "data";
+  fs::create_directories(work);
+  fs::create_directories(data);
+  const fs::path previous = fs::current_path();
+  fs::current_path(work);
+
+  Make(work, {"help1.txt"});
+  Make(data, {"help1.de.txt", "help2.txt", "help2.fr.txt"});
+  EXPECT_EQ(TranslatedDataPath("help1.txt", "de", data), (data / "help1.de.txt").string());
+  EXPECT_EQ(TranslatedDataPath("help1.txt", "es", data), "help1.txt");
+  EXPECT_EQ(TranslatedDataPath("help2.txt", "fr", data), (data / "help2.fr.txt").string());
+  EXPECT_EQ(TranslatedDataPath("help2.txt", "de", data), (data / "help2.txt").string());
+  Make(work, {"help2.fr.txt"});
+  EXPECT_EQ(TranslatedDataPath("help2.txt", "fr", data), "help2.fr.txt");
+  // Neither anywhere: the original's name, which the error message then names.
+  EXPECT_EQ(TranslatedDataPath("help3.txt", "de", data), "help3.txt");
+
+  fs::current_path(previous);
+  fs::remove_all(root);
+}
+
 }  // namespace
 }  // namespace kelvox
