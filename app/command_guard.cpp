@@ -35,7 +35,7 @@ void ShowCaughtError() noexcept {
     throw;
   } catch (const FileWriteError& e) {
     // Nothing is at risk: the file was left as it was.
-    CurrentDialogs().ShowErrorMessage(QStringLiteral("File not written"),
+    CurrentDialogs().ShowErrorMessage(QCoreApplication::translate("Kelvox", "File not written"),
                                       QString::fromStdString(e.what()) + QLatin1Char('.'));
   } catch (const InvalidDataError& e) {
     ShowInvalidData(e.what());

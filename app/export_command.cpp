@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QDir>
 #include <optional>
 #include <string>
@@ -28,10 +29,10 @@ void TfKelvox::ExportRunData(RowSpacing spacing) {
 
   const bool hourly = spacing == RowSpacing::kHourly;
   const std::optional<QString> fileName = CurrentDialogs().SaveFile(
-      hourly ? QStringLiteral("Export run data") : QStringLiteral("Export run data per minute"),
+      hourly ? QCoreApplication::translate("Kelvox", "Export run data") : QCoreApplication::translate("Kelvox", "Export run data per minute"),
       QDir::current().filePath(hourly ? QStringLiteral("kelvox-run.csv")
                                       : QStringLiteral("kelvox-run-per-minute.csv")),
-      QStringLiteral("CSV table (*.csv)"));
+      QCoreApplication::translate("Kelvox", "CSV table (*.csv)"));
   if (!fileName) return;
   WriteWholeFile(*fileName,
                  QByteArray::fromStdString(RunTableCsv(RunTableRows(run, parameters, spacing))));

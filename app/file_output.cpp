@@ -1,12 +1,13 @@
 #include "app/file_output.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSaveFile>
 
 namespace kelvox {
 
 FileWriteError::FileWriteError(const QString& fileName, const QString& reason)
-    : std::runtime_error(QStringLiteral("Could not write \"%1\": %2")
+    : std::runtime_error(QCoreApplication::translate("Kelvox", "Could not write \"%1\": %2")
                              .arg(QDir::toNativeSeparators(fileName), reason)
                              .toStdString()) {}
 
@@ -15,7 +16,7 @@ void WriteWholeFile(const QString& fileName, const std::function<bool(QIODevice&
   if (!file.open(QIODevice::WriteOnly)) throw FileWriteError(fileName, file.errorString());
   if (!write(file)) {
     const QString reason = file.error() != QFileDevice::NoError ? file.errorString()
-                                                                : QStringLiteral("writing failed");
+                                                                : QCoreApplication::translate("Kelvox", "writing failed");
     file.cancelWriting();
     throw FileWriteError(fileName, reason);
   }

@@ -1,6 +1,7 @@
 #include "graph/graph_picture.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <QSvgGenerator>
@@ -36,7 +37,7 @@ QByteArray SvgOf(const TfKelvoxG& graph) {
   generator.setViewBox(QRect(QPoint(0, 0), size));
   generator.setResolution(
       static_cast<int>(std::lround(graph.bmGraph.dotsPerMeterX() / kInchesPerMetre)));
-  generator.setTitle(QStringLiteral("Bacteria growth"));
+  generator.setTitle(QCoreApplication::translate("Kelvox", "Bacteria growth"));
   {
     QPainter painter(&generator);
     PaintPlot(painter, graph.picture);

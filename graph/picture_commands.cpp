@@ -2,6 +2,7 @@
 // Ctrl+S, Ctrl+C and Ctrl+P, so that the designed window keeps its controls.
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPrinter>
@@ -17,13 +18,14 @@ namespace kelvox {
 
 void TfKelvoxG::mGraphSaveImageClick() {
   const std::optional<QString> fileName = CurrentDialogs().SaveFile(
-      QStringLiteral("Save image"), QDir::current().filePath(QStringLiteral("kelvox-graph.png")),
-      QStringLiteral("PNG image (*.png);;SVG drawing (*.svg)"));
+      QCoreApplication::translate("Kelvox", "Save image"), QDir::current().filePath(QStringLiteral("kelvox-graph.png")),
+      QCoreApplication::translate("Kelvox", "PNG image (*.png);;SVG drawing (*.svg)"));
   if (!fileName) return;
   const std::optional<ImageFormat> format = ImageFormatOf(fileName->toStdString());
   if (!format) {
-    CurrentDialogs().ShowErrorMessage(QStringLiteral("Save image"),
-                                      QStringLiteral("The file name must end in .png or .svg."));
+    CurrentDialogs().ShowErrorMessage(
+        QCoreApplication::translate("Kelvox", "Save image"),
+        QCoreApplication::translate("Kelvox", "The file name must end in .png or .svg."));
     return;
   }
   WriteWholeFile(*fileName, GraphPictureFile(*this, *format));
@@ -34,7 +36,7 @@ void TfKelvoxG::mGraphCopyClick() { QGuiApplication::clipboard()->setImage(bmGra
 void TfKelvoxG::mGraphPrintClick() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageOrientation(QPageLayout::Landscape);
-  printer.setDocName(QStringLiteral("Bacteria growth"));
+  printer.setDocName(QCoreApplication::translate("Kelvox", "Bacteria growth"));
   if (!CurrentDialogs().SetUpPrinter(printer)) return;
   PrintGraph(*this, printer);
 }

@@ -252,6 +252,46 @@ S = %3 g/l
 phase: %6</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>File not written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export run data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export run data per minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>writing failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bacteria growth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG drawing (*.svg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file name must end in .png or .svg.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfKelvox</name>
@@ -411,6 +451,14 @@ phase: %6</source>
         <source>Resume</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Export run data...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export run data per minute...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfKelvoxG</name>
@@ -468,6 +516,30 @@ phase: %6</source>
     </message>
     <message>
         <source>Show values under the mouse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save image...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks an installed Kelvox below a prefix: the program and its manual page,
-# its help texts and samples, the desktop entry and AppStream data (both
+# its help texts in every language and samples, the desktop entry and AppStream data (both
 # validated) and the icon at every size, each PNG as large as its folder says.
 # Usage: check_installed_files.sh <prefix> <source folder>
 set -euo pipefail
@@ -12,7 +12,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 [[ -x "$prefix/bin/kelvox" ]] || fail "no program $prefix/bin/kelvox"
 [[ -f "$prefix/share/man/man1/kelvox.1.gz" ]] || fail "no manual page"
-for text in help1.txt help2.txt; do
+for text in help1{,.de,.es,.fr}.txt help2{,.de,.es,.fr}.txt; do
   cmp -s "$source/$text" "$prefix/share/kelvox/$text" || fail "share/kelvox/$text differs or is missing"
 done
 for sample in "$source"/samples/*.txt; do
