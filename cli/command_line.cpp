@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "params/image_format.h"
 #include "params/initial_values.h"
@@ -11,16 +12,16 @@ namespace kelvox {
 
 namespace {
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-
 // Numbers read as in the sample files, with "." as the only decimal mark, so a
 // command line means the same in every locale.
 NumberArgument ReadNumber(std::string_view name, const std::string& text) {
   int errorPos = 0;
   const double value = PlainNumberReading(text, errorPos);
   if (errorPos != 0) {
-    throw CommandLineError(std::string(name) + ": " + Quoted(text) +
-                           " is not a number; write it with a decimal point, as in 0.25");
+    throw CommandLineError(
+        QT_TRANSLATE_NOOP("Kelvox",
+                          "%1: \"%2\" is not a number; write it with a decimal point, as in 0.25"),
+        {std::string(name), text});
   }
   return {value, text};
 }
@@ -42,48 +43,88 @@ void StoreSwitch(CommandLine& commandLine, std::string_view, const std::string&)
 
 void StoreGraphFile(CommandLine& commandLine, std::string_view name, const std::string& value) {
   if (!ImageFormatOf(value)) {
-    throw CommandLineError(std::string(name) + ": " + Quoted(value) +
-                           " ends neither in .png nor in .svg");
+    throw CommandLineError(
+        QT_TRANSLATE_NOOP("Kelvox", "%1: \"%2\" ends neither in .png nor in .svg"),
+        {std::string(name), value});
   }
   commandLine.graphFile = value;
+}
+
+void StoreUnits(CommandLine& commandLine, std::string_view name, const std::string& value) {
+  const std::optional<GraphUnits> units = UnitsNamed(value);
+  if (!units) {
+    throw CommandLineError(QT_TRANSLATE_NOOP("Kelvox", "%1: \"%2\" is neither design nor real"),
+                           {std::string(name), value});
+  }
+  commandLine.graphOptions.units = *units;
+}
+
+void StoreLogScale(CommandLine& commandLine, std::string_view, const std::string&) {
+  commandLine.graphOptions.logBiomass = true;
 }
 
 // New options go here; --help lists them in this order.
 constexpr std::array kOptions{
     CommandLineOption{"--sample", "", "FILE",
-                      "Take the bacteria, the nutrient, r and a from a sample file, as the "
-                      "Samples button does.",
+                      QT_TRANSLATE_NOOP("Kelvox",
+                                        "Take the bacteria, the nutrient, r and a from a sample "
+                                        "file, as the Samples button does."),
                       "--sample samples/Pseudomonas_putida_phenol.txt",
                       StoreText<&CommandLine::sampleFile>},
-    CommandLineOption{"--name", "", "TEXT", "The name of the bacteria.", "--name \"E. coli K-12\"",
-                      StoreText<&CommandLine::bacteriaName>},
-    CommandLineOption{"--nutrient", "", "TEXT", "The description of the nutrient.",
+    CommandLineOption{"--name", "", "TEXT",
+                      QT_TRANSLATE_NOOP("Kelvox", "The name of the bacteria."),
+                      "--name \"E. coli K-12\"", StoreText<&CommandLine::bacteriaName>},
+    CommandLineOption{"--nutrient", "", "TEXT",
+                      QT_TRANSLATE_NOOP("Kelvox", "The description of the nutrient."),
                       "--nutrient \"lactose at 30 ºC\"", StoreText<&CommandLine::nutrientName>},
-    CommandLineOption{"--N0", "", "X", "Initial biomass N0, in g/l.", "--N0 0.01",
-                      StoreNumber<&CommandLine::N0>},
-    CommandLineOption{"--S0", "", "X", "Initial nutrient concentration S0, in g/l.", "--S0 1.5",
-                      StoreNumber<&CommandLine::S0>},
-    CommandLineOption{"--r", "", "X", "Maximal growth rate r, per hour.", "--r 0.9",
+    CommandLineOption{"--N0", "", "X", QT_TRANSLATE_NOOP("Kelvox", "Initial biomass N0, in g/l."),
+                      "--N0 0.01", StoreNumber<&CommandLine::N0>},
+    CommandLineOption{"--S0", "", "X",
+                      QT_TRANSLATE_NOOP("Kelvox", "Initial nutrient concentration S0, in g/l."),
+                      "--S0 1.5", StoreNumber<&CommandLine::S0>},
+    CommandLineOption{"--r", "", "X",
+                      QT_TRANSLATE_NOOP("Kelvox", "Maximal growth rate r, per hour."), "--r 0.9",
                       StoreNumber<&CommandLine::r>},
-    CommandLineOption{"--a", "", "X", "Half-saturation constant a, in g/l.", "--a 0.012",
-                      StoreNumber<&CommandLine::a>},
-    CommandLineOption{"--yield", "", "X", "Growth yield coefficient (gamma).", "--yield 0.5",
-                      StoreNumber<&CommandLine::gamma>},
-    CommandLineOption{"--m", "", "X", "Maintenance energy constant m; 0 is allowed.", "--m 0",
-                      StoreNumber<&CommandLine::m>},
+    CommandLineOption{"--a", "", "X",
+                      QT_TRANSLATE_NOOP("Kelvox", "Half-saturation constant a, in g/l."),
+                      "--a 0.012", StoreNumber<&CommandLine::a>},
+    CommandLineOption{"--yield", "", "X",
+                      QT_TRANSLATE_NOOP("Kelvox", "Growth yield coefficient (gamma)."),
+                      "--yield 0.5", StoreNumber<&CommandLine::gamma>},
+    CommandLineOption{"--m", "", "X",
+                      QT_TRANSLATE_NOOP("Kelvox", "Maintenance energy constant m; 0 is allowed."),
+                      "--m 0", StoreNumber<&CommandLine::m>},
     CommandLineOption{"--series", "", "FILE",
-                      "Write the run as CSV, one row per simulated hour, as the run shows it; "
-                      "- writes to standard output.",
+                      QT_TRANSLATE_NOOP("Kelvox",
+                                        "Write the run as CSV, one row per simulated hour, as the "
+                                        "run shows it; - writes to standard output."),
                       "--series run.csv", StoreText<&CommandLine::seriesFile>},
-    CommandLineOption{"--every-minute", "", "", "With --series: one row per model minute instead.",
-                      "--series run.csv --every-minute", StoreSwitch<&CommandLine::everyMinute>},
+    CommandLineOption{
+        "--every-minute", "", "",
+        QT_TRANSLATE_NOOP("Kelvox", "With --series: one row per model minute instead."),
+        "--series run.csv --every-minute", StoreSwitch<&CommandLine::everyMinute>},
     CommandLineOption{"--graph", "", "FILE",
-                      "Write the Graph window's picture: PNG (1140 x 600 pixels) or SVG, by the "
-                      "file's extension.",
+                      QT_TRANSLATE_NOOP("Kelvox",
+                                        "Write the Graph window's picture: PNG (1140 x 600 "
+                                        "pixels) or SVG, by the file's extension."),
                       "--graph growth.png", StoreGraphFile},
-    CommandLineOption{"--help", "-h", "", "Show this text and exit.", "--help",
-                      StoreSwitch<&CommandLine::help>},
-    CommandLineOption{"--version", "-v", "", "Show the program's name and version and exit.",
+    CommandLineOption{"--units", "", "design|real",
+                      QT_TRANSLATE_NOOP("Kelvox",
+                                        "With --graph: design, the default, draws the window's "
+                                        "normalised graph; real draws biomass and nutrient in g/l "
+                                        "on two axes over hours, with round ticks and a grid, as "
+                                        "the Graph window's \"Real units\" option does."),
+                      "--graph growth.png --units real", StoreUnits},
+    CommandLineOption{"--log", "", "",
+                      QT_TRANSLATE_NOOP("Kelvox",
+                                        "With --graph: the biomass axis in decades, with the slope "
+                                        "r - m and the doubling time of the exponential phase, as "
+                                        "the Graph window's \"Log scale\" option does."),
+                      "--graph growth.svg --units real --log", StoreLogScale},
+    CommandLineOption{"--help", "-h", "", QT_TRANSLATE_NOOP("Kelvox", "Show this text and exit."),
+                      "--help", StoreSwitch<&CommandLine::help>},
+    CommandLineOption{"--version", "-v", "",
+                      QT_TRANSLATE_NOOP("Kelvox", "Show the program's name and version and exit."),
                       "--version", StoreSwitch<&CommandLine::version>},
 };
 
@@ -110,15 +151,21 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     if (!argument.starts_with("--") && FindOption(argument) == nullptr) {
-      throw CommandLineError("unexpected argument " + Quoted(argument) + "; options begin with --");
+      throw CommandLineError(
+          QT_TRANSLATE_NOOP("Kelvox", "unexpected argument \"%1\"; options begin with --"),
+          {argument});
     }
     const std::size_t equals = argument.find('=');
     const std::string name = argument.substr(0, equals);
     const CommandLineOption* option = FindOption(name);
-    if (option == nullptr) throw CommandLineError("unknown option " + Quoted(name));
+    if (option == nullptr) {
+      throw CommandLineError(QT_TRANSLATE_NOOP("Kelvox", "unknown option \"%1\""), {name});
+    }
     std::string value;
     if (option->valueName.empty()) {
-      if (equals != std::string::npos) throw CommandLineError(name + " takes no value");
+      if (equals != std::string::npos) {
+        throw CommandLineError(QT_TRANSLATE_NOOP("Kelvox", "%1 takes no value"), {name});
+      }
     } else if (equals != std::string::npos) {
       value = argument.substr(equals + 1);
     } else if (i + 1 < arguments.size()) {
@@ -126,63 +173,101 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       // --m -1 or --series -.
       value = arguments[++i];
     } else {
-      throw CommandLineError(name + " needs a value: " + name + " " +
-                             std::string(option->valueName));
+      throw CommandLineError(QT_TRANSLATE_NOOP("Kelvox", "%1 needs a value: %1 %2"),
+                             {name, std::string(option->valueName)});
     }
     option->store(commandLine, option->name, value);
   }
   if (commandLine.help || commandLine.version) return commandLine;
   if (!commandLine.seriesFile && !commandLine.graphFile) {
-    throw CommandLineError("nothing to write: give --series FILE or --graph FILE (see --help)");
+    throw CommandLineError(
+        QT_TRANSLATE_NOOP("Kelvox",
+                          "nothing to write: give --series FILE or --graph FILE (see --help)"),
+        {});
   }
   if (commandLine.everyMinute && !commandLine.seriesFile) {
-    throw CommandLineError("--every-minute needs --series FILE");
+    throw CommandLineError(QT_TRANSLATE_NOOP("Kelvox", "--every-minute needs --series FILE"), {});
+  }
+  if (commandLine.graphOptions != GraphOptions{} && !commandLine.graphFile) {
+    throw CommandLineError(QT_TRANSLATE_NOOP("Kelvox", "--units real and --log need --graph FILE"),
+                           {});
   }
   return commandLine;
 }
 
-std::string CommandLineHelp() {
+std::string CommandLineHelp(CommandLineTranslation translation) {
+  const auto tr = [translation](const char* source) {
+    return translation ? translation(source) : std::string(source);
+  };
   const auto number = [](double x) { return RoundTripNumberText(x); };
   const GrowthParameters& p = kInitialParameters;
   std::string help =
-      "Usage: kelvox [OPTION]...\n"
-      "A classroom simulation of bacterial growth on one nutrient.\n"
-      "\n"
-      "Without options Kelvox opens its window. With --series or --graph it plans the\n"
-      "run as Start does, writes the files and exits; no window opens and no display\n"
-      "is needed.\n"
-      "\n"
-      "The culture starts as the window's fields do: " +
-      std::string(kInitialBacteriaName) + " on " + kInitialNutrientName +
-      ",\n"
-      "N0 " +
-      number(p.N0) + ", S0 " + number(p.S0) + ", r " + number(p.r) + ", a " + number(p.a) +
-      ", yield " + number(p.gamma) + ", m " + number(p.m) +
-      ". A sample file replaces the names,\n"
-      "r and a; the options below replace single values, whatever their order.\n"
-      "Numbers take a decimal point, whatever the regional settings. The values are\n"
-      "checked as Start checks them, zero maintenance allowed.\n"
-      "\n"
-      "Options (--option VALUE or --option=VALUE):\n";
+      tr(QT_TRANSLATE_NOOP("Kelvox",
+                           "Usage: kelvox [OPTION]...\n"
+                           "A classroom simulation of bacterial growth on one nutrient.\n"
+                           "\n"
+                           "Without options Kelvox opens its window. With --series or --graph it "
+                           "plans the\n"
+                           "run as Start does, writes the files and exits; no window opens and no "
+                           "display\n"
+                           "is needed.\n")) +
+      "\n" +
+      WithCommandLineArguments(
+          tr(QT_TRANSLATE_NOOP(
+              "Kelvox",
+              "The culture starts as the window's fields do: %1 on %2,\n"
+              "N0 %3, S0 %4, r %5, a %6, yield %7, m %8. A sample file replaces the names,\n"
+              "r and a; the options below replace single values, whatever their order.\n"
+              "Numbers take a decimal point, whatever the regional settings. The values are\n"
+              "checked as Start checks them, zero maintenance allowed.\n")),
+          {std::string(kInitialBacteriaName), std::string(kInitialNutrientName), number(p.N0),
+           number(p.S0), number(p.r), number(p.a), number(p.gamma), number(p.m)}) +
+      "\n" + tr(QT_TRANSLATE_NOOP("Kelvox", "Options (--option VALUE or --option=VALUE):")) + "\n";
   for (const CommandLineOption& option : kOptions) {
     std::string usage = "  ";
     if (!option.shortName.empty()) usage += std::string(option.shortName) + ", ";
     usage += std::string(option.name);
     if (!option.valueName.empty()) usage += " " + std::string(option.valueName);
-    help += usage + "\n      " + std::string(option.description) +
-            "\n      Example: " + std::string(option.example) + "\n";
+    help += usage + "\n      " + tr(option.description.data()) + "\n      " +
+            WithCommandLineArguments(tr(QT_TRANSLATE_NOOP("Kelvox", "Example: %1")),
+                                     {std::string(option.example)}) +
+            "\n";
   }
-  help +=
-      "\n"
-      "Messages go to standard error. Exit status: 0 when everything was written;\n"
-      "1 for invalid data or a sample file that cannot be read, and then no file is\n"
-      "written, or for a file that cannot be written; 2 for a wrong command line.\n"
-      "\n"
-      "Examples:\n"
-      "  kelvox --series run.csv\n"
-      "  kelvox --sample samples/Zymomonas_mobilis_glucose.txt --m 0 --graph zymomonas.svg\n"
-      "  kelvox --N0 0.01 --S0 2 --series - --every-minute > minutes.csv\n";
+  help += "\n" +
+          tr(QT_TRANSLATE_NOOP(
+              "Kelvox",
+              "Messages go to standard error. Exit status: 0 when everything was written;\n"
+              "1 for invalid data or a sample file that cannot be read, and then no file is\n"
+              "written, or for a file that cannot be written; 2 for a wrong command line.\n")) +
+          "\n" + tr(QT_TRANSLATE_NOOP("Kelvox", "Examples:")) +
+          "\n"
+          "  kelvox --series run.csv\n"
+          "  kelvox --sample samples/Zymomonas_mobilis_glucose.txt --m 0 --graph zymomonas.svg\n"
+          "  kelvox --N0 0.01 --S0 2 --series - --every-minute > minutes.csv\n"
+          "  kelvox --sample samples/Escherichia_coli_glucose_37.txt --units real --log "
+          "--graph coli.png\n";
   return help;
+}
+
+CommandLineError::CommandLineError(const char* source, std::vector<std::string> arguments)
+    : std::runtime_error(WithCommandLineArguments(source, arguments)),
+      source_(source),
+      arguments_(std::move(arguments)) {}
+
+std::string WithCommandLineArguments(std::string_view text,
+                                     const std::vector<std::string>& arguments) {
+  std::string filled;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+    const std::size_t number = next >= '1' && next <= '9' ? std::size_t(next - '0') : 0;
+    if (text[i] == '%' && number != 0 && number <= arguments.size()) {
+      filled += arguments[number - 1];
+      ++i;
+    } else {
+      filled += text[i];
+    }
+  }
+  return filled;
 }
 
 }  // namespace kelvox

@@ -17,8 +17,8 @@
 #include "graph/graph_picture.h"
 #include "graph/kelvox_graph.h"
 #include "graph/plot_geometry.h"
-#include "model/planned_run.h"
 #include "model/invalid_data_error.h"
+#include "model/planned_run.h"
 #include "params/parameter_checks.h"
 #include "params/run_table.h"
 #include "params/sample_file.h"
@@ -38,6 +38,16 @@ struct Output {
 
 void Complain(const std::string& message) { std::cerr << "kelvox: " << message << '\n'; }
 
+std::string Translated(const char* source) {
+  return QCoreApplication::translate("Kelvox", source).toStdString();
+}
+
+// The message in the user's language, where it was made from a source text.
+std::string MessageOf(const CommandLineError& error) {
+  if (error.source().empty()) return error.what();
+  return WithCommandLineArguments(Translated(error.source().c_str()), error.arguments());
+}
+
 QByteArray SeriesFile(const RequestedCulture& culture, RowSpacing spacing) {
   const GrowthParameters& p = culture.parameters;
   const PlannedRun run = PlanGrowthRun(p, SeriesMode::kRun);
@@ -46,9 +56,12 @@ QByteArray SeriesFile(const RequestedCulture& culture, RowSpacing spacing) {
 
 // Drawn by a graph window that is never shown, so that the geometry comes from
 // its layout and the pixels are those the window would show.
-QByteArray GraphFile(const RequestedCulture& culture, ImageFormat format) {
+QByteArray GraphFile(const RequestedCulture& culture, const GraphOptions& options,
+                     ImageFormat format) {
   TfKelvoxG graph;
+  graph.teaching->UseOptions(options);
   graph.Plot(culture.parameters, MaximumLabelWanted(culture.maintenanceText));
+  graph.teaching->Plotted(culture.parameters);
   return GraphPictureFile(graph, format);
 }
 
@@ -73,8 +86,8 @@ std::vector<Output> Outputs(const CommandLine& commandLine) {
     outputs.push_back({*commandLine.seriesFile, SeriesFile(culture, spacing)});
   }
   if (commandLine.graphFile) {
-    outputs.push_back(
-        {*commandLine.graphFile, GraphFile(culture, *ImageFormatOf(*commandLine.graphFile))});
+    outputs.push_back({*commandLine.graphFile, GraphFile(culture, commandLine.graphOptions,
+                                                         *ImageFormatOf(*commandLine.graphFile))});
   }
   return outputs;
 }
@@ -83,7 +96,10 @@ void Write(const Output& output) {
   if (output.fileName == "-") {
     std::cout.write(output.contents.constData(), output.contents.size());
     std::cout.flush();
-    if (!std::cout) throw std::runtime_error("Could not write to standard output");
+    if (!std::cout) {
+      throw std::runtime_error(
+          Translated(QT_TRANSLATE_NOOP("Kelvox", "Could not write to standard output")));
+    }
     return;
   }
   WriteWholeFile(QFile::decodeName(output.fileName.c_str()), output.contents);
@@ -98,12 +114,12 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
   try {
     commandLine = ParseCommandLine(arguments);
   } catch (const CommandLineError& error) {
-    Complain(error.what());
-    std::cerr << "Try kelvox --help.\n";
+    Complain(MessageOf(error));
+    std::cerr << Translated(QT_TRANSLATE_NOOP("Kelvox", "Try kelvox --help.")) << '\n';
     return kWrongCommandLine;
   }
   if (commandLine.help || commandLine.version) {
-    if (commandLine.help) std::cout << CommandLineHelp();
+    if (commandLine.help) std::cout << CommandLineHelp(&Translated);
     if (commandLine.version) {
       std::cout << QCoreApplication::applicationName().toStdString() << ' '
                 << QCoreApplication::applicationVersion().toStdString() << '\n';
@@ -124,7 +140,8 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
     for (const Output& output : Outputs(commandLine)) Write(output);
   } catch (const InvalidDataError& error) {
     // As the window's "Invalid data" box has it.
-    Complain(std::string("Invalid data: ") + error.what() + "!");
+    Complain(WithCommandLineArguments(Translated(QT_TRANSLATE_NOOP("Kelvox", "Invalid data: %1!")),
+                                      {error.what()}));
     return kNotWritten;
   } catch (const std::exception& error) {
     Complain(error.what());

@@ -80,6 +80,12 @@ TeachingPanel::TeachingPanel(TfKelvoxG& window)
   ShowOptions();
 }
 
+void TeachingPanel::UseOptions(const GraphOptions& options) {
+  options_ = options;
+  ShowOptions();
+  Redraw();
+}
+
 void TeachingPanel::PlotStarts() {
   plotted_.reset();
   current_.reset();

@@ -29,6 +29,10 @@ class TeachingPanel : public QObject {
  public:
   explicit TeachingPanel(TfKelvoxG& window);
 
+  // Options for this window alone, not kept in the settings: those of a
+  // command line that writes the graph.
+  void UseOptions(const GraphOptions& options);
+
   // The Graph command begins to plot a new culture: until it has plotted,
   // there is no run to show, keep or read, and the title is the designed one.
   void PlotStarts();

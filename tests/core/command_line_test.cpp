@@ -90,6 +90,19 @@ INSTANTIATE_TEST_SUITE_P(
                c.bacteriaName = "";
                c.graphFile = "g.png";
              }),
+        Case("RealUnitsAndLogForTheGraph", {"--graph", "g.png", "--units", "real", "--log"},
+             [](CommandLine& c) {
+               c.graphFile = "g.png";
+               c.graphOptions.units = GraphUnits::kReal;
+               c.graphOptions.logBiomass = true;
+             }),
+        Case("LogInDesignUnits", {"--log", "--units=design", "--graph", "g.svg"},
+             [](CommandLine& c) {
+               c.graphFile = "g.svg";
+               c.graphOptions.logBiomass = true;
+             }),
+        Case("DesignUnitsAskNothingOfTheSeries", {"--units", "design", "--series", "-"},
+             [](CommandLine& c) { c.seriesFile = "-"; }),
         Case("HelpNeedsNoOutput", {"--help"}, [](CommandLine& c) { c.help = true; }),
         Case("ShortHelp", {"-h"}, [](CommandLine& c) { c.help = true; }),
         Case("ShortVersion", {"-v"}, [](CommandLine& c) { c.version = true; })),
@@ -148,6 +161,19 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"MinutesWithoutSeries",
                     {"--graph", "g.png", "--every-minute"},
                     "--every-minute needs --series FILE"},
+        RefusedCase{"OtherUnits",
+                    {"--graph", "g.png", "--units", "metric"},
+                    "--units: \"metric\" is neither design nor real"},
+        RefusedCase{"UnitsNeedAValue",
+                    {"--graph", "g.png", "--units"},
+                    "--units needs a value: --units design|real"},
+        RefusedCase{"LogWithValue", {"--graph", "g.png", "--log=yes"}, "--log takes no value"},
+        RefusedCase{"RealUnitsWithoutGraph",
+                    {"--series", "a.csv", "--units", "real"},
+                    "--units real and --log need --graph FILE"},
+        RefusedCase{"LogWithoutGraph",
+                    {"--log", "--series", "a.csv"},
+                    "--units real and --log need --graph FILE"},
         RefusedCase{"HelpDoesNotHideAnError",
                     {"--help", "--N0", "x"},
                     "--N0: \"x\" is not a number; write it with a decimal point, as in 0.25"}),
@@ -171,6 +197,86 @@ TEST(CommandLineHelp, DocumentsEveryOptionWithAnExample) {
   }
   EXPECT_NE(help.find("N0 0.0046, S0 0.6, r 1.35, a 0.004, yield 0.23, m 0.25"), std::string::npos);
 }
+
+// Every text of --help passes through the translation, and the English one is
+// the text as written.
+TEST(CommandLineHelp, EveryTextThroughTheTranslation) {
+  EXPECT_EQ(CommandLineHelp(nullptr), CommandLineHelp());
+  const std::string marked =
+      CommandLineHelp([](const char* source) { return "<" + std::string(source) + ">"; });
+  EXPECT_TRUE(marked.starts_with("<Usage: kelvox [OPTION]...\n"));
+  EXPECT_NE(marked.find("<The culture starts as the window's fields do: Escherichia coli on "),
+            std::string::npos);
+  EXPECT_NE(marked.find("<Options (--option VALUE or --option=VALUE):>"), std::string::npos);
+  EXPECT_NE(marked.find("<Messages go to standard error."), std::string::npos);
+  EXPECT_NE(marked.find("<Examples:>"), std::string::npos);
+  for (const CommandLineOption& option : CommandLineOptions()) {
+    EXPECT_NE(marked.find("      <" + std::string(option.description) + ">\n"), std::string::npos)
+        << option.name;
+    EXPECT_NE(marked.find("      <Example: " + std::string(option.example) + ">\n"),
+              std::string::npos)
+        << option.name;
+  }
+}
+
+TEST(CommandLineHelp, NamesTheGraphOptionsWithExamples) {
+  const std::string help = CommandLineHelp();
+  EXPECT_NE(help.find("  --units design|real\n      With --graph: design, the default,"),
+            std::string::npos);
+  EXPECT_NE(help.find("      Example: --graph growth.png --units real\n"), std::string::npos);
+  EXPECT_NE(help.find("  --log\n      With --graph: the biomass axis in decades"),
+            std::string::npos);
+  EXPECT_NE(help.find("      Example: --graph growth.svg --units real --log\n"), std::string::npos);
+  EXPECT_NE(help.find("  kelvox --sample samples/Escherichia_coli_glucose_37.txt --units real "
+                      "--log --graph coli.png\n"),
+            std::string::npos);
+}
+
+// ---- Messages in the user's language --------------------------------------------
+
+// A refusal keeps its source text and arguments for the translation.
+TEST(CommandLineMessages, KeepTheirSourceText) {
+  try {
+    ParseCommandLine({"--graph", "g.png", "--units", "%1"});
+    FAIL() << "no error";
+  } catch (const CommandLineError& error) {
+    EXPECT_EQ(error.source(), "%1: \"%2\" is neither design nor real");
+    EXPECT_EQ(error.arguments(), (std::vector<std::string>{"--units", "%1"}));
+    EXPECT_STREQ(error.what(), "--units: \"%1\" is neither design nor real");
+  }
+  EXPECT_EQ(CommandLineError("as given").source(), "");
+}
+
+struct FillCase {
+  const char* name;
+  const char* text;
+  std::vector<std::string> arguments;
+  const char* filled;
+};
+
+void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
+
+class FilledMessages : public testing::TestWithParam<FillCase> {};
+
+TEST_P(FilledMessages, TakeTheirArgumentsInOrder) {
+  EXPECT_EQ(WithCommandLineArguments(GetParam().text, GetParam().arguments), GetParam().filled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FilledMessages,
+    testing::Values(FillCase{"NoArguments",
+                             "--every-minute needs --series FILE",
+                             {},
+                             "--every-minute needs --series FILE"},
+                    FillCase{"Repeated",
+                             "%1 needs a value: %1 %2",
+                             {"--N0", "X"},
+                             "--N0 needs a value: --N0 X"},
+                    FillCase{"Reordered", "%2 before %1", {"one", "two"}, "two before one"},
+                    FillCase{"ArgumentLooksLikeAPlace", "%1-%2", {"%2", "b"}, "%2-b"},
+                    FillCase{"PlaceWithoutArgument", "%1 and %3", {"a", "b"}, "a and %3"},
+                    FillCase{"PercentSign", "100% of %1%", {"S0"}, "100% of S0%"}),
+    [](const testing::TestParamInfo<FillCase>& info) { return std::string(info.param.name); });
 
 // The manual page lists every option, in its roff spelling, on a line of its own.
 TEST(CommandLineHelp, ManualPageListsEveryOption) {

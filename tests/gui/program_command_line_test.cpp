@@ -7,13 +7,16 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <memory>
 
 #include "app/kelvox_main.h"
+#include "graph/graph_settings.h"
 #include "graph/kelvox_graph.h"
+#include "graph/teaching_panel.h"
 #include "gui_test_support.h"
 
 using namespace kelvox;
@@ -47,6 +50,9 @@ QByteArray ReadAll(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The program and the windows of the tests share this test's settings folder.
+void ClearSettings() { QSettings(QStringLiteral("Kelvox"), QStringLiteral("kelvox")).clear(); }
+
 // The records of a CSV text without their CR LF.
 QStringList Records(const QByteArray& csv) {
   QStringList records = QString::fromUtf8(csv).split(QStringLiteral("\r\n"));
@@ -73,11 +79,15 @@ class ProgramCommandLineTest : public QObject {
 
  private slots:
   void init() {
+    ClearSettings();
     folder_ = std::make_unique<QTemporaryDir>();
     QFile notes(folder_->filePath("notes.txt"));
     QVERIFY(notes.open(QIODevice::WriteOnly));
   }
-  void cleanup() { folder_.reset(); }
+  void cleanup() {
+    folder_.reset();
+    ClearSettings();
+  }
 
   // "{dir}" stands for the test's folder; the rows are those of the series,
   // of standard output when no file is named, counted from 0 or, negative,
@@ -140,6 +150,19 @@ class ProgramCommandLineTest : public QObject {
         << QStringList{"--N0", "0,5", "--series", "{dir}/run.csv"} << "de_DE.UTF-8" << 2 << "" << 0
         << QStringList{}
         << "kelvox: --N0: \"0,5\" is not a number; write it with a decimal point, as in 0.25";
+    QTest::newRow("graph options, invalid data")
+        << QStringList{"--units", "real", "--log", "--S0", "0", "--graph", "{dir}/g.png"} << "" << 1
+        << "" << 0 << QStringList{}
+        << "kelvox: Invalid data: Initial nutrient concentration must be greater than 0!";
+    QTest::newRow("unknown units")
+        << QStringList{"--units", "g/l", "--graph", "{dir}/g.png"} << "" << 2 << "" << 0
+        << QStringList{} << "kelvox: --units: \"g/l\" is neither design nor real";
+    QTest::newRow("log scale without a graph")
+        << QStringList{"--log", "--series", "{dir}/run.csv"} << "" << 2 << "" << 0 << QStringList{}
+        << "kelvox: --units real and --log need --graph FILE";
+    QTest::newRow("design units with the series")
+        << QStringList{"--units", "design", "--series", "-"} << "" << 0 << "" << 45
+        << QStringList{"1=0,0.0046,0.6", "-1=43,0,0"} << "";
     QTest::newRow("nothing to write")
         << QStringList{"--N0", "1"} << "" << 2 << "" << 0 << QStringList{}
         << "kelvox: nothing to write: give --series FILE or --graph FILE (see --help)";
@@ -182,12 +205,15 @@ class ProgramCommandLineTest : public QObject {
     const QString help = QString::fromUtf8(finished.out);
     QVERIFY(help.startsWith(QStringLiteral("Usage: kelvox [OPTION]...\n")));
     QCOMPARE(finished.out, RunProgram({"-h"}).out);
-    for (const char* option : {"--sample FILE", "--name TEXT", "--nutrient TEXT", "--N0 X",
-                               "--S0 X", "--r X", "--a X", "--yield X", "--m X", "--series FILE",
-                               "--every-minute", "--graph FILE", "-h, --help", "-v, --version"}) {
+    for (const char* option :
+         {"--sample FILE", "--name TEXT", "--nutrient TEXT", "--N0 X", "--S0 X", "--r X", "--a X",
+          "--yield X", "--m X", "--series FILE", "--every-minute", "--graph FILE",
+          "--units design|real", "--log", "-h, --help", "-v, --version"}) {
       QVERIFY2(help.contains(QStringLiteral("\n  %1\n").arg(QLatin1String(option))), option);
     }
     QVERIFY(help.contains(QStringLiteral("Example: --graph growth.png")));
+    QVERIFY(help.contains(QStringLiteral("Example: --graph growth.png --units real\n")));
+    QVERIFY(help.contains(QStringLiteral("Example: --graph growth.svg --units real --log\n")));
   }
 
   void versionNamesTheProgram() {
@@ -205,17 +231,37 @@ class ProgramCommandLineTest : public QObject {
     QTest::addColumn<QStringList>("fields");  // "objectName=text"
     QTest::addColumn<QString>("sample");
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("window's values") << "."
-                                     << "C" << QStringList{} << "" << QStringList{};
+    QTest::addColumn<QStringList>("options");  // the window's teaching menu items
+    QTest::newRow("window's values")
+        << "."
+        << "C" << QStringList{} << "" << QStringList{} << QStringList{};
     QTest::newRow("no maintenance, decimal comma")
         << ","
-        << "de_DE.UTF-8" << QStringList{"edMaintenance=0"} << "" << QStringList{"--m", "0"};
+        << "de_DE.UTF-8" << QStringList{"edMaintenance=0"} << "" << QStringList{"--m", "0"}
+        << QStringList{};
     QTest::newRow("sample file and large values")
         << "."
         << "C" << QStringList{"edBacteria=0.5", "edNutrient=10"}
         << "samples/Pseudomonas_putida_phenol.txt"
         << QStringList{"--sample", "samples/Pseudomonas_putida_phenol.txt", "--N0", "0.5", "--S0",
-                       "10"};
+                       "10"}
+        << QStringList{};
+    QTest::newRow("real units") << "."
+                                << "C" << QStringList{} << "" << QStringList{"--units", "real"}
+                                << QStringList{"mRealUnits"};
+    QTest::newRow("real units, log scale, no maintenance, decimal comma")
+        << ","
+        << "de_DE.UTF-8" << QStringList{"edMaintenance=0"} << ""
+        << QStringList{"--log", "--m", "0", "--units=real"}
+        << QStringList{"mRealUnits", "mLogScale"};
+    QTest::newRow("log scale in design units, large normalised axis")
+        << "."
+        << "C" << QStringList{} << "samples/Escherichia_coli_ML30_glucose.txt"
+        << QStringList{"--sample", "samples/Escherichia_coli_ML30_glucose.txt", "--log"}
+        << QStringList{"mLogScale"};
+    QTest::newRow("units named as designed")
+        << "."
+        << "C" << QStringList{} << "" << QStringList{"--units", "design"} << QStringList{};
   }
   void graphPngIsTheWindowsBitmap() {
     QFETCH(QString, decimal);
@@ -223,6 +269,7 @@ class ProgramCommandLineTest : public QObject {
     QFETCH(QStringList, fields);
     QFETCH(QString, sample);
     QFETCH(QStringList, arguments);
+    QFETCH(QStringList, options);
 
     const QString png = folder_->filePath("graph.png");
     const Finished finished = RunProgram(arguments + QStringList{"--graph", png}, locale);
@@ -238,17 +285,50 @@ class ProgramCommandLineTest : public QObject {
       fKelvox->findChild<QLineEdit*>(field.section('=', 0, 0))->setText(field.section('=', 1));
     }
     fKelvox->ui.btGraph->click();
+    const QImage designed = fKelvoxG->bmGraph.copy();
+    for (const QString& option : options) fKelvoxG->findChild<QAction*>(option)->trigger();
     QCOMPARE(windows.dialogs.shown.size(), sample.isEmpty() ? 0u : 1u);
+    QCOMPARE(fKelvoxG->teaching->picture().has_value(), !options.isEmpty());
+    // An option that left the picture alone would prove nothing here.
+    QCOMPARE(fKelvoxG->bmGraph == designed, options.isEmpty());
 
     const QImage written(png);
     QCOMPARE(written.size(), QSize(1140, 600));
     QVERIFY(written.convertToFormat(QImage::Format_RGB32) == fKelvoxG->bmGraph);
   }
 
+  // The command line draws the options it is given, whatever the Graph
+  // window last kept in the settings.
+  void windowsSettingsDoNotChangeTheGraphWritten() {
+    SaveGraphOptions({GraphUnits::kReal, true, true, true});
+    const QString png = folder_->filePath("graph.png");
+    const QString realPng = folder_->filePath("real.png");
+    QCOMPARE(RunProgram({"--graph", png}).exitCode, 0);
+    QCOMPARE(RunProgram({"--graph", realPng, "--units", "real"}).exitCode, 0);
+
+    ClearSettings();
+    ProgramWindows windows({".", ","});
+    fKelvox->ui.btGraph->click();
+    QVERIFY(QImage(png).convertToFormat(QImage::Format_RGB32) == fKelvoxG->bmGraph);
+    fKelvoxG->teaching->mRealUnitsClick();
+    QVERIFY(QImage(realPng).convertToFormat(QImage::Format_RGB32) == fKelvoxG->bmGraph);
+  }
+
+  void graphSvgIsADocument_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("text");  // a text the drawing holds
+    QTest::newRow("designed") << QStringList{} << "Time";
+    QTest::newRow("real units, log scale")
+        << QStringList{"--units", "real", "--log"} << "doubling time ln 2 / (r − m) = 0.630 h";
+  }
   void graphSvgIsADocument() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, text);
     const QString svg = folder_->filePath("graph.svg");
-    const Finished finished = RunProgram({"--graph", svg, "--name", "E. coli & friends"});
+    const Finished finished =
+        RunProgram(arguments + QStringList{"--graph", svg, "--name", "E. coli & friends"});
     QCOMPARE(finished.exitCode, 0);
+    QVERIFY(QString::fromUtf8(ReadAll(svg)).contains(text));
     QXmlStreamReader reader(ReadAll(svg));
     QVERIFY(reader.readNextStartElement());
     QCOMPARE(reader.name().toString(), QStringLiteral("svg"));
