@@ -13,6 +13,7 @@
 #include <variant>
 
 #include "app/kelvox_main.h"
+#include "graph/growth_facts.h"
 #include "graph/kelvox_graph.h"
 #include "graph/teaching_panel.h"
 #include "graph/value_reading.h"
@@ -232,6 +233,72 @@ class GraphTeachingTest : public QObject {
     }
     QVERIFY(TextStartingWith(Picture(), slope.toStdString()));
     QVERIFY(TextStartingWith(Picture(), "Bacteria N [g/l], log scale"));
+  }
+
+  // What a student reads off the window's bitmap: the red curve's row in
+  // columns of the exponential phase, without its first and last tenth, turned
+  // back into ln N through the axis's decades. The one-minute steps of the
+  // series rise by the factor 1 + (μ − m) / 60, a slope 60·ln(1 + 1.35 / 60),
+  // 1.1 % below r − m, without maintenance: that one culture is held to 2 %.
+  void logScaleCurveRisesAtRMinusM_data() {
+    QTest::addColumn<Culture>("culture");
+    QTest::addColumn<double>("tolerance");  // share of r − m
+    QTest::newRow("defaults") << kDefaults << 0.01;
+    QTest::newRow("m = 0") << kNoMaintenance << 0.02;
+    QTest::newRow("ML30") << kMlThirty << 0.01;
+    QTest::newRow("ML30, m = 0") << Culture{"0.8", "0.000035", "0"} << 0.01;
+  }
+
+  void logScaleCurveRisesAtRMinusM() {
+    QFETCH(Culture, culture);
+    QFETCH(double, tolerance);
+    OptionItem("mRealUnits")->trigger();
+    OptionItem("mLogScale")->trigger();
+    PlotCulture(culture);
+    const TeachingLayout& layout = Picture().layout;
+    const GrowthParameters p = ParametersOf(culture);
+    const PlannedRun run = PlanGrowthRun(p, SeriesMode::kRun);
+    const std::optional<IndexRange> phase = ExponentialPhase(run, p);
+    QVERIFY(phase.has_value());
+
+    // The curve passes where the axis puts the series, to a pixel.
+    const auto redRowNear = [&](int x, int y) -> std::optional<int> {
+      for (const int dy : {0, -1, 1}) {
+        if (Plot().pixel(x, y + dy) == kRed) return y + dy;
+      }
+      return std::nullopt;
+    };
+    const size_t first = phase->first + (phase->last - phase->first) / 10;
+    const size_t last = phase->last - (phase->last - phase->first) / 10;
+    for (const size_t i : {first, (first + last) / 2, last}) {
+      const int x = TimeX(layout, run.time[i]);
+      QVERIFY2(redRowNear(x, BiomassY(layout, run.bacteria[i])),
+               qPrintable(QStringLiteral("t = %1 h").arg(run.time[i])));
+    }
+
+    // The middle of the red line in a column, as ln N.
+    const double decades = std::log10(layout.values.high) - std::log10(layout.values.low);
+    const auto lnBiomassAt = [&](int x) {
+      double sum = 0;
+      int count = 0;
+      for (int y = layout.frame.top; y <= layout.frame.bottom; ++y) {
+        if (Plot().pixel(x, y) == kRed) {
+          sum += y;
+          ++count;
+        }
+      }
+      [&] { QVERIFY(count > 0); }();
+      const double up =
+          (layout.frame.bottom - sum / count) / (layout.frame.bottom - layout.frame.top);
+      return (std::log10(layout.values.low) + up * decades) * std::log(10.0);
+    };
+    const int x0 = TimeX(layout, run.time[first]);
+    const int x1 = TimeX(layout, run.time[last]);
+    const double slope =
+        (lnBiomassAt(x1) - lnBiomassAt(x0)) / (TimeAtX(layout, x1) - TimeAtX(layout, x0));
+    const double expected = p.r - p.m;
+    QVERIFY2(std::abs(slope - expected) <= tolerance * expected,
+             qPrintable(QStringLiteral("slope %1 per h, r - m = %2").arg(slope).arg(expected)));
   }
 
   void keptRunsAreNamedByWhatDiffers() {
