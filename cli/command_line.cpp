@@ -196,24 +196,25 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string CommandLineHelp(CommandLineTranslation translation) {
-  const auto tr = [translation](const char* source) {
+  const auto translated = [translation](const char* source) {
     return translation ? translation(source) : std::string(source);
   };
   const auto number = [](double x) { return RoundTripNumberText(x); };
   const GrowthParameters& p = kInitialParameters;
   std::string help =
-      tr(QT_TRANSLATE_NOOP("Kelvox",
-                           "Usage: kelvox [OPTION]...\n"
-                           "A classroom simulation of bacterial growth on one nutrient.\n"
-                           "\n"
-                           "Without options Kelvox opens its window. With --series or --graph it "
-                           "plans the\n"
-                           "run as Start does, writes the files and exits; no window opens and no "
-                           "display\n"
-                           "is needed.\n")) +
+      translated(
+          QT_TRANSLATE_NOOP("Kelvox",
+                            "Usage: kelvox [OPTION]...\n"
+                            "A classroom simulation of bacterial growth on one nutrient.\n"
+                            "\n"
+                            "Without options Kelvox opens its window. With --series or --graph it "
+                            "plans the\n"
+                            "run as Start does, writes the files and exits; no window opens and no "
+                            "display\n"
+                            "is needed.\n")) +
       "\n" +
       WithCommandLineArguments(
-          tr(QT_TRANSLATE_NOOP(
+          translated(QT_TRANSLATE_NOOP(
               "Kelvox",
               "The culture starts as the window's fields do: %1 on %2,\n"
               "N0 %3, S0 %4, r %5, a %6, yield %7, m %8. A sample file replaces the names,\n"
@@ -222,24 +223,25 @@ std::string CommandLineHelp(CommandLineTranslation translation) {
               "checked as Start checks them, zero maintenance allowed.\n")),
           {std::string(kInitialBacteriaName), std::string(kInitialNutrientName), number(p.N0),
            number(p.S0), number(p.r), number(p.a), number(p.gamma), number(p.m)}) +
-      "\n" + tr(QT_TRANSLATE_NOOP("Kelvox", "Options (--option VALUE or --option=VALUE):")) + "\n";
+      "\n" +
+      translated(QT_TRANSLATE_NOOP("Kelvox", "Options (--option VALUE or --option=VALUE):")) + "\n";
   for (const CommandLineOption& option : kOptions) {
     std::string usage = "  ";
     if (!option.shortName.empty()) usage += std::string(option.shortName) + ", ";
     usage += std::string(option.name);
     if (!option.valueName.empty()) usage += " " + std::string(option.valueName);
-    help += usage + "\n      " + tr(option.description.data()) + "\n      " +
-            WithCommandLineArguments(tr(QT_TRANSLATE_NOOP("Kelvox", "Example: %1")),
+    help += usage + "\n      " + translated(option.description.data()) + "\n      " +
+            WithCommandLineArguments(translated(QT_TRANSLATE_NOOP("Kelvox", "Example: %1")),
                                      {std::string(option.example)}) +
             "\n";
   }
   help += "\n" +
-          tr(QT_TRANSLATE_NOOP(
+          translated(QT_TRANSLATE_NOOP(
               "Kelvox",
               "Messages go to standard error. Exit status: 0 when everything was written;\n"
               "1 for invalid data or a sample file that cannot be read, and then no file is\n"
               "written, or for a file that cannot be written; 2 for a wrong command line.\n")) +
-          "\n" + tr(QT_TRANSLATE_NOOP("Kelvox", "Examples:")) +
+          "\n" + translated(QT_TRANSLATE_NOOP("Kelvox", "Examples:")) +
           "\n"
           "  kelvox --series run.csv\n"
           "  kelvox --sample samples/Zymomonas_mobilis_glucose.txt --m 0 --graph zymomonas.svg\n"

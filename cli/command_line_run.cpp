@@ -38,14 +38,14 @@ struct Output {
 
 void Complain(const std::string& message) { std::cerr << "kelvox: " << message << '\n'; }
 
-std::string Translated(const char* source) {
+std::string InUserLanguage(const char* source) {
   return QCoreApplication::translate("Kelvox", source).toStdString();
 }
 
 // The message in the user's language, where it was made from a source text.
 std::string MessageOf(const CommandLineError& error) {
   if (error.source().empty()) return error.what();
-  return WithCommandLineArguments(Translated(error.source().c_str()), error.arguments());
+  return WithCommandLineArguments(InUserLanguage(error.source().c_str()), error.arguments());
 }
 
 QByteArray SeriesFile(const RequestedCulture& culture, RowSpacing spacing) {
@@ -98,7 +98,7 @@ void Write(const Output& output) {
     std::cout.flush();
     if (!std::cout) {
       throw std::runtime_error(
-          Translated(QT_TRANSLATE_NOOP("Kelvox", "Could not write to standard output")));
+          InUserLanguage(QT_TRANSLATE_NOOP("Kelvox", "Could not write to standard output")));
     }
     return;
   }
@@ -115,11 +115,11 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
     commandLine = ParseCommandLine(arguments);
   } catch (const CommandLineError& error) {
     Complain(MessageOf(error));
-    std::cerr << Translated(QT_TRANSLATE_NOOP("Kelvox", "Try kelvox --help.")) << '\n';
+    std::cerr << InUserLanguage(QT_TRANSLATE_NOOP("Kelvox", "Try kelvox --help.")) << '\n';
     return kWrongCommandLine;
   }
   if (commandLine.help || commandLine.version) {
-    if (commandLine.help) std::cout << CommandLineHelp(&Translated);
+    if (commandLine.help) std::cout << CommandLineHelp(&InUserLanguage);
     if (commandLine.version) {
       std::cout << QCoreApplication::applicationName().toStdString() << ' '
                 << QCoreApplication::applicationVersion().toStdString() << '\n';
@@ -140,8 +140,8 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
     for (const Output& output : Outputs(commandLine)) Write(output);
   } catch (const InvalidDataError& error) {
     // As the window's "Invalid data" box has it.
-    Complain(WithCommandLineArguments(Translated(QT_TRANSLATE_NOOP("Kelvox", "Invalid data: %1!")),
-                                      {error.what()}));
+    Complain(WithCommandLineArguments(
+        InUserLanguage(QT_TRANSLATE_NOOP("Kelvox", "Invalid data: %1!")), {error.what()}));
     return kNotWritten;
   } catch (const std::exception& error) {
     Complain(error.what());
