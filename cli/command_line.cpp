@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 
 #include "params/image_format.h"
 #include "params/initial_values.h"
 #include "params/number_text.h"
+#include "params/translated_text.h"
 
 namespace kelvox {
 
@@ -18,10 +18,10 @@ NumberArgument ReadNumber(std::string_view name, const std::string& text) {
   int errorPos = 0;
   const double value = PlainNumberReading(text, errorPos);
   if (errorPos != 0) {
-    throw CommandLineError(
-        QT_TRANSLATE_NOOP("Kelvox",
-                          "%1: \"%2\" is not a number; write it with a decimal point, as in 0.25"),
-        {std::string(name), text});
+    throw CommandLineError(WithArguments(
+        Translated("Kelvox",
+                   "%1: \"%2\" is not a number; write it with a decimal point, as in 0.25"),
+        {std::string(name), text}));
   }
   return {value, text};
 }
@@ -44,8 +44,8 @@ void StoreSwitch(CommandLine& commandLine, std::string_view, const std::string&)
 void StoreGraphFile(CommandLine& commandLine, std::string_view name, const std::string& value) {
   if (!ImageFormatOf(value)) {
     throw CommandLineError(
-        QT_TRANSLATE_NOOP("Kelvox", "%1: \"%2\" ends neither in .png nor in .svg"),
-        {std::string(name), value});
+        WithArguments(Translated("Kelvox", "%1: \"%2\" ends neither in .png nor in .svg"),
+                      {std::string(name), value}));
   }
   commandLine.graphFile = value;
 }
@@ -53,8 +53,8 @@ void StoreGraphFile(CommandLine& commandLine, std::string_view name, const std::
 void StoreUnits(CommandLine& commandLine, std::string_view name, const std::string& value) {
   const std::optional<GraphUnits> units = UnitsNamed(value);
   if (!units) {
-    throw CommandLineError(QT_TRANSLATE_NOOP("Kelvox", "%1: \"%2\" is neither design nor real"),
-                           {std::string(name), value});
+    throw CommandLineError(WithArguments(
+        Translated("Kelvox", "%1: \"%2\" is neither design nor real"), {std::string(name), value}));
   }
   commandLine.graphOptions.units = *units;
 }
@@ -151,20 +151,19 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     if (!argument.starts_with("--") && FindOption(argument) == nullptr) {
-      throw CommandLineError(
-          QT_TRANSLATE_NOOP("Kelvox", "unexpected argument \"%1\"; options begin with --"),
-          {argument});
+      throw CommandLineError(WithArguments(
+          Translated("Kelvox", "unexpected argument \"%1\"; options begin with --"), {argument}));
     }
     const std::size_t equals = argument.find('=');
     const std::string name = argument.substr(0, equals);
     const CommandLineOption* option = FindOption(name);
     if (option == nullptr) {
-      throw CommandLineError(QT_TRANSLATE_NOOP("Kelvox", "unknown option \"%1\""), {name});
+      throw CommandLineError(WithArguments(Translated("Kelvox", "unknown option \"%1\""), {name}));
     }
     std::string value;
     if (option->valueName.empty()) {
       if (equals != std::string::npos) {
-        throw CommandLineError(QT_TRANSLATE_NOOP("Kelvox", "%1 takes no value"), {name});
+        throw CommandLineError(WithArguments(Translated("Kelvox", "%1 takes no value"), {name}));
       }
     } else if (equals != std::string::npos) {
       value = argument.substr(equals + 1);
@@ -173,103 +172,71 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       // --m -1 or --series -.
       value = arguments[++i];
     } else {
-      throw CommandLineError(QT_TRANSLATE_NOOP("Kelvox", "%1 needs a value: %1 %2"),
-                             {name, std::string(option->valueName)});
+      throw CommandLineError(WithArguments(Translated("Kelvox", "%1 needs a value: %1 %2"),
+                                           {name, std::string(option->valueName)}));
     }
     option->store(commandLine, option->name, value);
   }
   if (commandLine.help || commandLine.version) return commandLine;
   if (!commandLine.seriesFile && !commandLine.graphFile) {
     throw CommandLineError(
-        QT_TRANSLATE_NOOP("Kelvox",
-                          "nothing to write: give --series FILE or --graph FILE (see --help)"),
-        {});
+        Translated("Kelvox", "nothing to write: give --series FILE or --graph FILE (see --help)"));
   }
   if (commandLine.everyMinute && !commandLine.seriesFile) {
-    throw CommandLineError(QT_TRANSLATE_NOOP("Kelvox", "--every-minute needs --series FILE"), {});
+    throw CommandLineError(Translated("Kelvox", "--every-minute needs --series FILE"));
   }
   if (commandLine.graphOptions != GraphOptions{} && !commandLine.graphFile) {
-    throw CommandLineError(QT_TRANSLATE_NOOP("Kelvox", "--units real and --log need --graph FILE"),
-                           {});
+    throw CommandLineError(Translated("Kelvox", "--units real and --log need --graph FILE"));
   }
   return commandLine;
 }
 
-std::string CommandLineHelp(CommandLineTranslation translation) {
-  const auto translated = [translation](const char* source) {
-    return translation ? translation(source) : std::string(source);
-  };
+std::string CommandLineHelp() {
   const auto number = [](double x) { return RoundTripNumberText(x); };
   const GrowthParameters& p = kInitialParameters;
   std::string help =
-      translated(
-          QT_TRANSLATE_NOOP("Kelvox",
-                            "Usage: kelvox [OPTION]...\n"
-                            "A classroom simulation of bacterial growth on one nutrient.\n"
-                            "\n"
-                            "Without options Kelvox opens its window. With --series or --graph it "
-                            "plans the\n"
-                            "run as Start does, writes the files and exits; no window opens and no "
-                            "display\n"
-                            "is needed.\n")) +
+      Translated("Kelvox",
+                 "Usage: kelvox [OPTION]...\n"
+                 "A classroom simulation of bacterial growth on one nutrient.\n"
+                 "\n"
+                 "Without options Kelvox opens its window. With --series or --graph it plans the\n"
+                 "run as Start does, writes the files and exits; no window opens and no display\n"
+                 "is needed.\n") +
       "\n" +
-      WithCommandLineArguments(
-          translated(QT_TRANSLATE_NOOP(
+      WithArguments(
+          Translated(
               "Kelvox",
               "The culture starts as the window's fields do: %1 on %2,\n"
               "N0 %3, S0 %4, r %5, a %6, yield %7, m %8. A sample file replaces the names,\n"
               "r and a; the options below replace single values, whatever their order.\n"
               "Numbers take a decimal point, whatever the regional settings. The values are\n"
-              "checked as Start checks them, zero maintenance allowed.\n")),
+              "checked as Start checks them, zero maintenance allowed.\n"),
           {std::string(kInitialBacteriaName), std::string(kInitialNutrientName), number(p.N0),
            number(p.S0), number(p.r), number(p.a), number(p.gamma), number(p.m)}) +
-      "\n" +
-      translated(QT_TRANSLATE_NOOP("Kelvox", "Options (--option VALUE or --option=VALUE):")) + "\n";
+      "\n" + Translated("Kelvox", "Options (--option VALUE or --option=VALUE):") + "\n";
   for (const CommandLineOption& option : kOptions) {
     std::string usage = "  ";
     if (!option.shortName.empty()) usage += std::string(option.shortName) + ", ";
     usage += std::string(option.name);
     if (!option.valueName.empty()) usage += " " + std::string(option.valueName);
-    help += usage + "\n      " + translated(option.description.data()) + "\n      " +
-            WithCommandLineArguments(translated(QT_TRANSLATE_NOOP("Kelvox", "Example: %1")),
-                                     {std::string(option.example)}) +
+    help += usage + "\n      " + Translated("Kelvox", option.description.data()) + "\n      " +
+            WithArguments(Translated("Kelvox", "Example: %1"), {std::string(option.example)}) +
             "\n";
   }
-  help += "\n" +
-          translated(QT_TRANSLATE_NOOP(
-              "Kelvox",
-              "Messages go to standard error. Exit status: 0 when everything was written;\n"
-              "1 for invalid data or a sample file that cannot be read, and then no file is\n"
-              "written, or for a file that cannot be written; 2 for a wrong command line.\n")) +
-          "\n" + translated(QT_TRANSLATE_NOOP("Kelvox", "Examples:")) +
-          "\n"
-          "  kelvox --series run.csv\n"
-          "  kelvox --sample samples/Zymomonas_mobilis_glucose.txt --m 0 --graph zymomonas.svg\n"
-          "  kelvox --N0 0.01 --S0 2 --series - --every-minute > minutes.csv\n"
-          "  kelvox --sample samples/Escherichia_coli_glucose_37.txt --units real --log "
-          "--graph coli.png\n";
+  help +=
+      "\n" +
+      Translated("Kelvox",
+                 "Messages go to standard error. Exit status: 0 when everything was written;\n"
+                 "1 for invalid data or a sample file that cannot be read, and then no file is\n"
+                 "written, or for a file that cannot be written; 2 for a wrong command line.\n") +
+      "\n" + Translated("Kelvox", "Examples:") +
+      "\n"
+      "  kelvox --series run.csv\n"
+      "  kelvox --sample samples/Zymomonas_mobilis_glucose.txt --m 0 --graph zymomonas.svg\n"
+      "  kelvox --N0 0.01 --S0 2 --series - --every-minute > minutes.csv\n"
+      "  kelvox --sample samples/Escherichia_coli_glucose_37.txt --units real --log "
+      "--graph coli.png\n";
   return help;
-}
-
-CommandLineError::CommandLineError(const char* source, std::vector<std::string> arguments)
-    : std::runtime_error(WithCommandLineArguments(source, arguments)),
-      source_(source),
-      arguments_(std::move(arguments)) {}
-
-std::string WithCommandLineArguments(std::string_view text,
-                                     const std::vector<std::string>& arguments) {
-  std::string filled;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char next = i + 1 < text.size() ? text[i + 1] : '\0';
-    const std::size_t number = next >= '1' && next <= '9' ? std::size_t(next - '0') : 0;
-    if (text[i] == '%' && number != 0 && number <= arguments.size()) {
-      filled += arguments[number - 1];
-      ++i;
-    } else {
-      filled += text[i];
-    }
-  }
-  return filled;
 }
 
 }  // namespace kelvox

@@ -12,37 +12,14 @@
 
 #include "graph/graph_options.h"
 
-// Marks a text for Qt's translation tools where the program translates it
-// later, as the messages and --help of the command line; the definition is Qt's own.
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(scope, x) x
-#endif
-
 namespace kelvox {
 
 // A command line that cannot be carried out as written; what() says why, in
-// English. A message made from a source text keeps it and its arguments, so
-// that the program can say the same in the user's language.
+// the user's language.
 class CommandLineError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
-  // `source` as marked with QT_TRANSLATE_NOOP("Kelvox", ...), with %1, %2, ...
-  // standing for the arguments in order.
-  CommandLineError(const char* source, std::vector<std::string> arguments);
-
-  // Empty for a message given whole.
-  const std::string& source() const { return source_; }
-  const std::vector<std::string>& arguments() const { return arguments_; }
-
- private:
-  std::string source_;
-  std::vector<std::string> arguments_;
 };
-
-// `text` with %1, %2, ... %9 replaced by the arguments in order, as Qt's
-// QString::arg numbers them.
-std::string WithCommandLineArguments(std::string_view text,
-                                     const std::vector<std::string>& arguments);
 
 // A number as given: its value, and its text, which decides what the window
 // would do with the same text in its field.
@@ -99,12 +76,7 @@ bool AsksForCommandLine(const std::vector<std::string>& arguments);
 // or --version.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
-// A source text of the command line, marked with QT_TRANSLATE_NOOP("Kelvox",
-// ...), in the user's language.
-using CommandLineTranslation = std::string (*)(const char* source);
-
-// The text --help prints; each of its source texts through `translation`,
-// by default as written.
-std::string CommandLineHelp(CommandLineTranslation translation = nullptr);
+// The text --help prints, in the user's language.
+std::string CommandLineHelp();
 
 }  // namespace kelvox

@@ -12,6 +12,7 @@
 #include "app/data_location.h"
 #include "app/file_output.h"
 #include "app/regional_settings.h"
+#include "app/translations.h"
 #include "cli/command_line.h"
 #include "cli/requested_culture.h"
 #include "graph/graph_picture.h"
@@ -22,6 +23,7 @@
 #include "params/parameter_checks.h"
 #include "params/run_table.h"
 #include "params/sample_file.h"
+#include "params/translated_text.h"
 
 namespace kelvox {
 
@@ -37,16 +39,6 @@ struct Output {
 };
 
 void Complain(const std::string& message) { std::cerr << "kelvox: " << message << '\n'; }
-
-std::string InUserLanguage(const char* source) {
-  return QCoreApplication::translate("Kelvox", source).toStdString();
-}
-
-// The message in the user's language, where it was made from a source text.
-std::string MessageOf(const CommandLineError& error) {
-  if (error.source().empty()) return error.what();
-  return WithCommandLineArguments(InUserLanguage(error.source().c_str()), error.arguments());
-}
 
 QByteArray SeriesFile(const RequestedCulture& culture, RowSpacing spacing) {
   const GrowthParameters& p = culture.parameters;
@@ -97,8 +89,7 @@ void Write(const Output& output) {
     std::cout.write(output.contents.constData(), output.contents.size());
     std::cout.flush();
     if (!std::cout) {
-      throw std::runtime_error(
-          InUserLanguage(QT_TRANSLATE_NOOP("Kelvox", "Could not write to standard output")));
+      throw std::runtime_error(Translated("Kelvox", "Could not write to standard output"));
     }
     return;
   }
@@ -110,16 +101,23 @@ void Write(const Output& output) {
 std::optional<int> RunCommandLine(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   if (!AsksForCommandLine(arguments)) return std::nullopt;
+  // Qt sees none of the options, and draws offscreen; its application is
+  // there first for the translators, which speak the user's language from
+  // the first message on, as the window does.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  int qtArgc = 1;
+  QApplication application(qtArgc, argv);
+  const Translations translations(StartupLanguage());
   CommandLine commandLine;
   try {
     commandLine = ParseCommandLine(arguments);
   } catch (const CommandLineError& error) {
-    Complain(MessageOf(error));
-    std::cerr << InUserLanguage(QT_TRANSLATE_NOOP("Kelvox", "Try kelvox --help.")) << '\n';
+    Complain(error.what());
+    std::cerr << Translated("Kelvox", "Try kelvox --help.") << '\n';
     return kWrongCommandLine;
   }
   if (commandLine.help || commandLine.version) {
-    if (commandLine.help) std::cout << CommandLineHelp(&InUserLanguage);
+    if (commandLine.help) std::cout << CommandLineHelp();
     if (commandLine.version) {
       std::cout << QCoreApplication::applicationName().toStdString() << ' '
                 << QCoreApplication::applicationVersion().toStdString() << '\n';
@@ -128,10 +126,6 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
     return std::cout ? kWritten : kNotWritten;
   }
 
-  // The options are read already; Qt sees none of them, and draws offscreen.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  int qtArgc = 1;
-  QApplication application(qtArgc, argv);
   // The plot's value labels take the user's decimal separator, as in the window.
   TakeRegionalSeparators();
   // A sample named relative to the working directory may come with the program.
@@ -140,8 +134,7 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
     for (const Output& output : Outputs(commandLine)) Write(output);
   } catch (const InvalidDataError& error) {
     // As the window's "Invalid data" box has it.
-    Complain(WithCommandLineArguments(
-        InUserLanguage(QT_TRANSLATE_NOOP("Kelvox", "Invalid data: %1!")), {error.what()}));
+    Complain(WithArguments(Translated("Kelvox", "Invalid data: %1!"), {error.what()}));
     return kNotWritten;
   } catch (const std::exception& error) {
     Complain(error.what());

@@ -12,6 +12,7 @@
 
 #include "cli/requested_culture.h"
 #include "params/sample_file.h"
+#include "params/translated_text.h"
 
 namespace kelvox {
 namespace {
@@ -198,22 +199,35 @@ TEST(CommandLineHelp, DocumentsEveryOptionWithAnExample) {
   EXPECT_NE(help.find("N0 0.0046, S0 0.6, r 1.35, a 0.004, yield 0.23, m 0.25"), std::string::npos);
 }
 
-// Every text of --help passes through the translation, and the English one is
-// the text as written.
+// Every text of --help and every refusal passes through the translators;
+// without one, each is the English text as written.
 TEST(CommandLineHelp, EveryTextThroughTheTranslation) {
-  EXPECT_EQ(CommandLineHelp(nullptr), CommandLineHelp());
-  const std::string marked =
-      CommandLineHelp([](const char* source) { return "<" + std::string(source) + ">"; });
-  EXPECT_TRUE(marked.starts_with("<Usage: kelvox [OPTION]...\n"));
-  EXPECT_NE(marked.find("<The culture starts as the window's fields do: Escherichia coli on "),
-            std::string::npos);
-  EXPECT_NE(marked.find("<Options (--option VALUE or --option=VALUE):>"), std::string::npos);
-  EXPECT_NE(marked.find("<Messages go to standard error."), std::string::npos);
-  EXPECT_NE(marked.find("<Examples:>"), std::string::npos);
+  const std::string english = CommandLineHelp();
+  SetTextTranslator([](const char* context, const char* source) {
+    return std::string(context) + "<" + source + ">";
+  });
+  const std::string marked = CommandLineHelp();
+  std::string refusal;
+  try {
+    ParseCommandLine({"--graph", "g.png", "--units", "%1"});
+  } catch (const CommandLineError& error) {
+    refusal = error.what();
+  }
+  SetTextTranslator(nullptr);
+  EXPECT_EQ(CommandLineHelp(), english);
+  EXPECT_EQ(refusal, "Kelvox<--units: \"%1\" is neither design nor real>");
+  EXPECT_TRUE(marked.starts_with("Kelvox<Usage: kelvox [OPTION]...\n"));
+  EXPECT_NE(
+      marked.find("Kelvox<The culture starts as the window's fields do: Escherichia coli on "),
+      std::string::npos);
+  EXPECT_NE(marked.find("Kelvox<Options (--option VALUE or --option=VALUE):>"), std::string::npos);
+  EXPECT_NE(marked.find("Kelvox<Messages go to standard error."), std::string::npos);
+  EXPECT_NE(marked.find("Kelvox<Examples:>"), std::string::npos);
   for (const CommandLineOption& option : CommandLineOptions()) {
-    EXPECT_NE(marked.find("      <" + std::string(option.description) + ">\n"), std::string::npos)
+    EXPECT_NE(marked.find("      Kelvox<" + std::string(option.description) + ">\n"),
+              std::string::npos)
         << option.name;
-    EXPECT_NE(marked.find("      <Example: " + std::string(option.example) + ">\n"),
+    EXPECT_NE(marked.find("      Kelvox<Example: " + std::string(option.example) + ">\n"),
               std::string::npos)
         << option.name;
   }
@@ -231,52 +245,6 @@ TEST(CommandLineHelp, NamesTheGraphOptionsWithExamples) {
                       "--log --graph coli.png\n"),
             std::string::npos);
 }
-
-// ---- Messages in the user's language --------------------------------------------
-
-// A refusal keeps its source text and arguments for the translation.
-TEST(CommandLineMessages, KeepTheirSourceText) {
-  try {
-    ParseCommandLine({"--graph", "g.png", "--units", "%1"});
-    FAIL() << "no error";
-  } catch (const CommandLineError& error) {
-    EXPECT_EQ(error.source(), "%1: \"%2\" is neither design nor real");
-    EXPECT_EQ(error.arguments(), (std::vector<std::string>{"--units", "%1"}));
-    EXPECT_STREQ(error.what(), "--units: \"%1\" is neither design nor real");
-  }
-  EXPECT_EQ(CommandLineError("as given").source(), "");
-}
-
-struct FillCase {
-  const char* name;
-  const char* text;
-  std::vector<std::string> arguments;
-  const char* filled;
-};
-
-void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
-
-class FilledMessages : public testing::TestWithParam<FillCase> {};
-
-TEST_P(FilledMessages, TakeTheirArgumentsInOrder) {
-  EXPECT_EQ(WithCommandLineArguments(GetParam().text, GetParam().arguments), GetParam().filled);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Rows, FilledMessages,
-    testing::Values(FillCase{"NoArguments",
-                             "--every-minute needs --series FILE",
-                             {},
-                             "--every-minute needs --series FILE"},
-                    FillCase{"Repeated",
-                             "%1 needs a value: %1 %2",
-                             {"--N0", "X"},
-                             "--N0 needs a value: --N0 X"},
-                    FillCase{"Reordered", "%2 before %1", {"one", "two"}, "two before one"},
-                    FillCase{"ArgumentLooksLikeAPlace", "%1-%2", {"%2", "b"}, "%2-b"},
-                    FillCase{"PlaceWithoutArgument", "%1 and %3", {"a", "b"}, "a and %3"},
-                    FillCase{"PercentSign", "100% of %1%", {"S0"}, "100% of S0%"}),
-    [](const testing::TestParamInfo<FillCase>& info) { return std::string(info.param.name); });
 
 // The manual page lists every option, in its roff spelling, on a line of its own.
 TEST(CommandLineHelp, ManualPageListsEveryOption) {

@@ -30,13 +30,15 @@ struct Finished {
 };
 
 // Without a display and without a chosen Qt platform: the program must find
-// its way alone. `locale` sets LC_ALL when not empty.
+// its way alone. `locale` sets LC_ALL when not empty; the texts stay English.
 Finished RunProgram(const QStringList& arguments, const QString& locale = {}) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
     environment.remove(QString::fromLatin1(name));
   }
   if (!locale.isEmpty()) environment.insert(QStringLiteral("LC_ALL"), locale);
+  // The messages in English, whatever language the locale would choose.
+  environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
   QProcess program;
   program.setProcessEnvironment(environment);
   program.start(QStringLiteral(KELVOX_PROGRAM), arguments);
