@@ -20,9 +20,16 @@ void ConnectClick(QAbstractButton* button, Owner* owner, void (Owner::*handler)(
 // handlers set the marks themselves, so that flip is undone first.
 template <typename Owner>
 void ConnectMenuItem(QAction* item, Owner* owner, void (Owner::*handler)()) {
-  QObject::connect(item, &QAction::triggered, owner, [item, owner, handler] {
+  ConnectMenuItem(item, owner, [owner, handler] { (owner->*handler)(); });
+}
+
+// The same for a command that is not a handler of its own, such as one of a
+// family of items that share a handler.
+template <typename Command>
+void ConnectMenuItem(QAction* item, QObject* context, Command command) {
+  QObject::connect(item, &QAction::triggered, context, [item, command] {
     if (item->isCheckable()) item->setChecked(!item->isChecked());
-    Guarded([owner, handler] { (owner->*handler)(); });
+    Guarded(command);
   });
 }
 

@@ -69,6 +69,7 @@ void TfKelvox::ConnectCommands() {
     });
   });
   ConnectGrowthHint();
+  ConnectLanguageMenu();
 }
 
 void TfKelvox::FormCreate() {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "app/frame_values.h"
 #include "model/growth_parameters.h"
@@ -48,6 +49,7 @@ class TfKelvox : public QMainWindow {
   void mSettingsMaintenance0Click();
   void mSettingsTimeAutoClick();
   void mSettingsTimeCustomClick();
+  void mSettingsLanguageClick(const QString& code);
   void mHelpBacteriaClick();
   void mHelpHelpClick();
   void mHelpSampleClick();
@@ -66,6 +68,10 @@ class TfKelvox : public QMainWindow {
 
   void ConnectCommands();
   void ConnectGrowthHint();
+  void ConnectLanguageMenu();
+  // The language items with their codes; the system's language has none.
+  std::array<std::pair<QAction*, QString>, 5> LanguageItems() const;
+  void TickLanguage(const QString& code);
   void ShowGrowthHint(const GrowthParameters& parameters);
   void WriteInitialNumbers();
   void ShowHelpFile(const QString& fileName);

@@ -3,12 +3,12 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QSettings>
 #include <QTranslator>
 #include <cstdlib>
 #include <vector>
 
 #include "app/language_choice.h"
+#include "app/program_settings.h"
 #include "params/translated_text.h"
 
 namespace kelvox {
@@ -24,10 +24,10 @@ std::string TranslatedByQt(const char* context, const char* source) {
 }
 }  // namespace
 
-QString ChosenLanguage() { return QSettings().value(kLanguageKey).toString(); }
+QString ChosenLanguage() { return ProgramSettings().value(kLanguageKey).toString(); }
 
 void RememberChosenLanguage(const QString& code) {
-  QSettings settings;
+  ProgramSettings settings;
   if (code.isEmpty()) {
     settings.remove(kLanguageKey);
   } else {
