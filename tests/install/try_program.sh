@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Starts a Kelvox program in an empty working directory on an X server and
 # uses it as a user would: Help > Bacteria growth, Help > Program help and
-# File > Reset. With "works", each must show its result and no error box; with
-# "fails" (a program without its data), the first help command and Reset must
-# each show the error box. Screenshots go to <shots>-<step>.xwd.
+# File > Reset, then Samples with the bare name of one sample typed into the
+# open-file dialog. With "works", each must show its result and no error box,
+# and the dialog, opened in the installed samples folder, must take the name;
+# with "fails" (a program without its data), the first help command and Reset
+# must each show the error box, and the dialog must refuse the name, which is
+# in none of its folders. Screenshots go to <shots>-<step>.xwd.
 # Usage: try_program.sh <program> works|fails <shots>
 set -euo pipefail
 program="$1"
@@ -39,6 +42,8 @@ error_box_shown() { xdotool search --onlyvisible --name '^kelvox$' >/dev/null 2>
 screenshot() { xwd -id "$2" -silent -out "$shots-$1.xwd"; }
 help_window() { xdotool search --onlyvisible --name '^Bacteria growth$' 2>/dev/null | grep -vx "$window" | head -1; }
 error_box() { xdotool search --onlyvisible --name '^kelvox$' 2>/dev/null | head -1; }
+samples_dialog_shown() { xdotool search --onlyvisible --name '^Open samples file$' >/dev/null 2>&1; }
+samples_dialog() { xdotool search --onlyvisible --name '^Open samples file$' 2>/dev/null | head -1; }
 
 wait_for 100 main_window_shown || { echo "no main window"; exit 1; }
 window="$(main_window)"
@@ -56,6 +61,17 @@ menu_item() {
   xdotool key Return
 }
 
+# Clicks the Samples button (x 1280..1374, y 672..703 below the menu bar) and,
+# once the open-file dialog shows, types the name of a sample without a folder.
+choose_sample_by_name() {
+  xdotool mousemove --window "$window" 1327 708 click 1
+  wait_for 50 samples_dialog_shown || { echo "Samples: no open-file dialog"; exit 1; }
+  sleep 0.5
+  xdotool type --delay 10 Zymomonas_mobilis_glucose.txt
+  xdotool key Return
+  sleep 1
+}
+
 if [[ "$expect" == fails ]]; then
   menu_item 2 1
   wait_for 30 error_box_shown || { echo "no error box for a missing help text"; exit 1; }
@@ -65,7 +81,12 @@ if [[ "$expect" == fails ]]; then
   menu_item 0 2
   wait_for 30 error_box_shown || { echo "no error box for a missing default sample"; exit 1; }
   screenshot reset-error "$(error_box)"
-  echo "error boxes shown without data, as they must"
+  xdotool key Return
+  wait_for 30 eval '! error_box_shown' || { echo "the error box did not close"; exit 1; }
+  choose_sample_by_name
+  samples_dialog_shown || { echo "Samples: a sample found without its data"; exit 1; }
+  screenshot samples-refused "$(samples_dialog)"
+  echo "error boxes shown and no sample found without data, as they must"
   exit 0
 fi
 
@@ -83,3 +104,9 @@ sleep 1
 screenshot reset "$window"
 ! error_box_shown || { echo "Reset: error box"; exit 1; }
 echo "Reset without an error box"
+
+choose_sample_by_name
+! samples_dialog_shown || { echo "Samples: the dialog did not open the installed samples"; exit 1; }
+! error_box_shown || { echo "Samples: error box"; exit 1; }
+screenshot samples "$window"
+echo "Samples opened the installed samples folder"
