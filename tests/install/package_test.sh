@@ -21,7 +21,18 @@ echo "package: ${deb##*/}, $(stat -c %s "$deb") bytes"
 
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
-[[ "$depends" == *libqt6widgets6* ]] || { echo "Qt Widgets missing from Depends"; exit 1; }
+# Every library the program is linked with comes from a package that Depends
+# names, as dpkg-shlibdeps finds them: a list written by hand would miss the
+# next Qt module the program takes up.
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/bin/kelvox >"$scratch/kelvox"
+multiarch="$(dpkg-architecture -qDEB_HOST_MULTIARCH)"
+for library in $(objdump -p "$scratch/kelvox" | awk '$1 == "NEEDED" {print $2}'); do
+  owner="$(dpkg -S "*/$multiarch/$library" 2>/dev/null | head -1)"
+  owner="${owner%%:*}"
+  [[ -n "$owner" ]] || { echo "no package holds $library"; exit 1; }
+  [[ ", $depends," == *", $owner "* || ", $depends," == *", $owner,"* ]] ||
+    { echo "$owner ($library) missing from Depends"; exit 1; }
+done
 for tool in gtest gmock benchmark xvfb xdotool clang; do
   [[ "$depends" != *"$tool"* ]] || { echo "test tool $tool in Depends"; exit 1; }
 done
