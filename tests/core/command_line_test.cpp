@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -297,9 +298,11 @@ INSTANTIATE_TEST_SUITE_P(
 class RequestedCultures : public testing::Test {
  protected:
   void SetUp() override {
-    folder_ =
-        std::filesystem::temp_directory_path() /
-        ("kelvox-culture-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    // One folder per process and test: CTest runs every test as a process of
+    // its own, beside those of the other build trees.
+    folder_ = std::filesystem::temp_directory_path() /
+              ("kelvox-culture-" + std::to_string(getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(folder_);
     std::ofstream(folder_ / "bacillus.txt") << "Bacteria=Bacillus subtilis\n"
                                                "Nutrient=sucrose in broth\n"

@@ -1,6 +1,7 @@
 #include "params/sample_notes.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -29,7 +30,9 @@ class SampleFileNotes : public testing::TestWithParam<NotesCase> {};
 // values, as written; the four values come out as they always do.
 TEST_P(SampleFileNotes, KeepsEveryIgnoredLine) {
   const NotesCase& c = GetParam();
-  const fs::path file = fs::temp_directory_path() / (std::string("kelvox_notes_") + c.name);
+  // Apart from the same test of the other build trees, which may run at once.
+  const fs::path file = fs::temp_directory_path() /
+                        ("kelvox_notes_" + std::string(c.name) + "_" + std::to_string(getpid()));
   std::ofstream(file, std::ios::binary) << c.contents;
   std::string bacteria, nutrient;
   double r = -1, a = -1;
