@@ -70,6 +70,7 @@ void TfKelvox::ConnectCommands() {
   });
   ConnectGrowthHint();
   ConnectLanguageMenu();
+  ConnectDisplaySizeMenu();
 }
 
 void TfKelvox::FormCreate() {

@@ -11,6 +11,7 @@
 
 #include "app/frame_values.h"
 #include "model/growth_parameters.h"
+#include "params/display_scale.h"
 #include "params/run_table.h"
 #include "params/sample_file.h"
 #include "ui_kelvox_main.h"
@@ -50,6 +51,7 @@ class TfKelvox : public QMainWindow {
   void mSettingsTimeAutoClick();
   void mSettingsTimeCustomClick();
   void mSettingsLanguageClick(const QString& code);
+  void mSettingsDisplayClick(DisplaySize choice);
   void mHelpBacteriaClick();
   void mHelpHelpClick();
   void mHelpSampleClick();
@@ -73,6 +75,9 @@ class TfKelvox : public QMainWindow {
   std::array<std::pair<QAction*, QString>, 5> LanguageItems() const;
   void TickLanguage(const QString& code);
   void ShowGrowthHint(const GrowthParameters& parameters);
+  void ConnectDisplaySizeMenu();
+  std::array<std::pair<QAction*, DisplaySize>, 6> DisplaySizeItems() const;
+  void TickDisplaySize(DisplaySize choice);
   void WriteInitialNumbers();
   void ShowHelpFile(const QString& fileName);
   void ShowHelpText(const QString& text);

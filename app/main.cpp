@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "app/display_size.h"
 #include "app/kelvox_application.h"
 #include "app/kelvox_main.h"
 #include "app/program_identity.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
   kelvox::WatchRegionalSettings(application);
   const kelvox::Translations translations(kelvox::StartupLanguage());
   kelvox::CreateWindows();
+  kelvox::ApplyStoredDisplaySize();
   kelvox::fKelvox->show();
   const int exitCode = application.exec();
   kelvox::DestroyWindows();

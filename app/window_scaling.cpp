@@ -1,0 +1,84 @@
+#include "app/window_scaling.h"
+
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QLayout>
+#include <QMainWindow>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <cmath>
+
+namespace kelvox {
+
+namespace {
+
+constexpr auto kScalingViewName = "scalingView";
+
+// A window other than the main one holds its designed controls directly; they
+// move into one widget of the designed size, which the view can show.
+QWidget* GatherControls(QWidget* window) {
+  auto* contents = new QWidget;
+  contents->setObjectName(window->objectName() + QStringLiteral("Contents"));
+  contents->setFixedSize(window->size());
+  for (QObject* child : window->children()) {
+    auto* control = qobject_cast<QWidget*>(child);
+    if (control == nullptr || control->isWindow()) continue;
+    const bool shown = !control->isHidden();
+    control->setParent(contents);
+    control->setVisible(shown);
+  }
+  return contents;
+}
+
+int Scaled(int length, double scale) { return static_cast<int>(std::lround(length * scale)); }
+
+}  // namespace
+
+void ShowContentsScaled(QWidget* window, double scale) {
+  auto* mainWindow = qobject_cast<QMainWindow*>(window);
+  QWidget* contents = mainWindow != nullptr ? mainWindow->takeCentralWidget() : GatherControls(window);
+  const QSize designed = contents->size().expandedTo(contents->minimumSize());
+  contents->setParent(nullptr);
+
+  auto* view = new QGraphicsView;
+  view->setObjectName(kScalingViewName);
+  auto* scene = new QGraphicsScene(view);
+  QGraphicsProxyWidget* proxy = scene->addWidget(contents);
+  proxy->setPos(0, 0);
+  scene->setSceneRect(0, 0, designed.width(), designed.height());
+  view->setScene(scene);
+  view->setTransform(QTransform::fromScale(scale, scale));
+  view->setFrameShape(QFrame::NoFrame);
+  view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  view->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                       QPainter::SmoothPixmapTransform);
+  view->setBackgroundBrush(window->palette().window());
+  const QSize scaled(Scaled(designed.width(), scale), Scaled(designed.height(), scale));
+
+  if (mainWindow != nullptr) {
+    view->setFixedSize(scaled);
+    mainWindow->setCentralWidget(view);
+    if (QLayout* layout = mainWindow->layout()) layout->activate();
+  } else {
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view);
+    const bool fixedSize = window->minimumSize() == window->maximumSize();
+    window->setMinimumSize(0, 0);
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (fixedSize) {
+      window->setFixedSize(scaled);
+    } else {
+      window->resize(scaled);
+    }
+  }
+}
+
+QWidget* ScalingViewOf(QWidget* window) {
+  return window->findChild<QGraphicsView*>(kScalingViewName);
+}
+
+}  // namespace kelvox
