@@ -9,6 +9,7 @@
 #include "app/dialogs.h"
 #include "app/field_colour.h"
 #include "app/field_text.h"
+#include "app/keyboard.h"
 #include "app/label_fit.h"
 #include "app/series_arrays.h"
 #include "help/about_notice.h"
@@ -33,6 +34,7 @@ TfKelvox::TfKelvox(QWidget* parent) : QMainWindow(parent) {
   pnAbout = std::make_unique<AboutNotice>(QCoreApplication::translate("Kelvox", "Bacteria Growth."),
                                           QColor(255, 255, 220));
   ConnectCommands();
+  AssignMainWindowKeys(this, ui);
   Guarded([this] { FormCreate(); });
 }
 
@@ -115,9 +117,9 @@ void TfKelvox::mFileNewClick() {
   for (int i = 1; i <= kCulturePictures; ++i) imCulture[i]->hide();
   // A run still playing must not fill the read-outs again after New.
   tiBacteria.stop();
-  ui.btStart->setText(QCoreApplication::translate("TfKelvox", "Start"));
+  SetCaption(ui.btStart, QCoreApplication::translate("TfKelvox", "Start"));
   ui.btStart->setEnabled(true);
-  ui.btPause->setText(QCoreApplication::translate("TfKelvox", "Pause"));
+  SetCaption(ui.btPause, QCoreApplication::translate("TfKelvox", "Pause"));
   ui.btPause->setEnabled(false);
   ui.btStart->setFocus();
 }

@@ -15,6 +15,7 @@
 #include "app/field_colour.h"
 #include "app/field_text.h"
 #include "app/frame_values.h"
+#include "app/keyboard.h"
 #include "app/kelvox_main.h"
 #include "app/series_arrays.h"
 #include "model/growth_parameters.h"
@@ -72,8 +73,8 @@ void TfKelvox::StartRun() {
   // Every run shows its first frame after the short start-up interval; the
   // first tick then sets the run's own.
   tiBacteria.start(kFirstFrameInterval);
-  ui.btStart->setText(QCoreApplication::translate("TfKelvox", "Stop"));
-  ui.btPause->setText(QCoreApplication::translate("TfKelvox", "Pause"));
+  SetCaption(ui.btStart, QCoreApplication::translate("TfKelvox", "Stop"));
+  SetCaption(ui.btPause, QCoreApplication::translate("TfKelvox", "Pause"));
   ui.btPause->setEnabled(true);
 }
 
@@ -83,20 +84,20 @@ void TfKelvox::StopRun() {
   // Disabling the focused Start button would pass the focus on to the name
   // field with its text selected, where the next key would replace the name.
   if (ui.btStart->hasFocus()) ui.clientArea->setFocus();
-  ui.btStart->setText(QCoreApplication::translate("TfKelvox", "Start"));
+  SetCaption(ui.btStart, QCoreApplication::translate("TfKelvox", "Start"));
   ui.btStart->setEnabled(false);
-  ui.btPause->setText(QCoreApplication::translate("TfKelvox", "Pause"));
+  SetCaption(ui.btPause, QCoreApplication::translate("TfKelvox", "Pause"));
   ui.btPause->setEnabled(false);
 }
 
 void TfKelvox::btPauseClick() {
   if (ui.btPause->text() == QCoreApplication::translate("TfKelvox", "Pause")) {
     tiBacteria.stop();
-    ui.btPause->setText(QCoreApplication::translate("TfKelvox", "Resume"));
+    SetCaption(ui.btPause, QCoreApplication::translate("TfKelvox", "Resume"));
   } else {
     // Starting the timer anew: the next frame follows one interval later.
     tiBacteria.start();
-    ui.btPause->setText(QCoreApplication::translate("TfKelvox", "Pause"));
+    SetCaption(ui.btPause, QCoreApplication::translate("TfKelvox", "Pause"));
   }
 }
 

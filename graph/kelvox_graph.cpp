@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include "app/command_wiring.h"
+#include "app/keyboard.h"
 #include "app/label_fit.h"
 #include "graph/plot_painter.h"
 
@@ -18,6 +19,7 @@ TfKelvoxG::TfKelvoxG(QWidget* parent) : QWidget(parent, Qt::Window) {
                  Qt::WindowCloseButtonHint);
   move(property("designPosition").toPoint());
   FitLabelsToTheirTexts(*this);
+  AssignCloseKey(ui.btClose);
   ConnectClick(ui.btClose, this, &TfKelvoxG::btCloseClick);
   ConnectMenuItem(ui.mGraphSaveImage, this, &TfKelvoxG::mGraphSaveImageClick);
   ConnectMenuItem(ui.mGraphCopy, this, &TfKelvoxG::mGraphCopyClick);

@@ -5,6 +5,7 @@
 #include <QFontInfo>
 
 #include "app/command_wiring.h"
+#include "app/keyboard.h"
 
 namespace kelvox {
 
@@ -42,6 +43,7 @@ TfKelvoxH::TfKelvoxH(QWidget* parent) : QWidget(parent, Qt::Window) {
                  Qt::WindowCloseButtonHint);
   move(property("designPosition").toPoint());
   ui.memoHelp->setFont(HelpFont());
+  AssignCloseKey(ui.btClose);
   ConnectClick(ui.btClose, this, &TfKelvoxH::btCloseClick);
 }
 

@@ -1,0 +1,51 @@
+#include "app/keyboard.h"
+
+#include <QAbstractButton>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QShortcut>
+
+#include "ui_kelvox_main.h"
+
+namespace kelvox {
+
+namespace {
+
+void AssignButtonKey(QAbstractButton* button, const QKeySequence& key, const QString& what) {
+  button->setShortcut(key);
+  button->setToolTip(what + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) +
+                     QStringLiteral(")"));
+}
+
+}  // namespace
+
+void AssignMainWindowKeys(QMainWindow* window, Ui::TfKelvox& ui) {
+  ui.mFileNew->setShortcut(QKeySequence::New);
+  ui.mFileReset->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  ui.mFileExit->setShortcut(QKeySequence::Quit);
+  ui.mHelpHelp->setShortcut(QKeySequence::HelpContents);
+
+  AssignButtonKey(ui.btStart, QKeySequence(Qt::ALT | Qt::Key_S), QStringLiteral("Start or stop"));
+  AssignButtonKey(ui.btPause, QKeySequence(Qt::ALT | Qt::Key_P), QStringLiteral("Pause or resume"));
+  AssignButtonKey(ui.btSamples, QKeySequence(QKeySequence::Open), QStringLiteral("Load a sample"));
+  AssignButtonKey(ui.btGraph, QKeySequence(Qt::ALT | Qt::Key_G), QStringLiteral("Plot the run"));
+
+  // F10 opens the first menu, as on the usual desktops; the arrow keys go on.
+  auto* openMenu = new QShortcut(QKeySequence(Qt::Key_F10), window);
+  QObject::connect(openMenu, &QShortcut::activated, ui.mMenu, [menuBar = ui.mMenu] {
+    if (!menuBar->actions().isEmpty()) menuBar->setActiveAction(menuBar->actions().first());
+  });
+}
+
+void AssignCloseKey(QAbstractButton* close) {
+  AssignButtonKey(close, QKeySequence(QKeySequence::Close), QStringLiteral("Close the window"));
+}
+
+void SetCaption(QAbstractButton* button, const QString& caption) {
+  const QKeySequence key = button->shortcut();
+  button->setText(caption);
+  button->setShortcut(key);
+}
+
+}  // namespace kelvox
