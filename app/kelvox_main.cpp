@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLayout>
 
+#include "app/accessibility.h"
 #include "app/command_wiring.h"
 #include "app/dialogs.h"
 #include "app/field_colour.h"
@@ -35,6 +36,8 @@ TfKelvox::TfKelvox(QWidget* parent) : QMainWindow(parent) {
                                           QColor(255, 255, 220));
   ConnectCommands();
   AssignMainWindowKeys(this, ui);
+  InstallAccessibleInterfaces();
+  DescribeMainWindow(ui);
   Guarded([this] { FormCreate(); });
 }
 
@@ -81,6 +84,8 @@ void TfKelvox::FormCreate() {
   for (int i = 1; i <= kCulturePictures; ++i) {
     // Created after the designed controls, so they lie over the culture area.
     auto* image = new QLabel(ui.clientArea);
+    // The name keeps the pictures out of what a screen reader lists.
+    image->setObjectName(QStringLiteral("imCulture"));
     image->resize(pictureSize);
     image->setPixmap(picture);
     image->hide();

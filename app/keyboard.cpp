@@ -18,17 +18,25 @@ void AssignButtonKey(QAbstractButton* button, const QKeySequence& key, const QSt
                      QStringLiteral(")"));
 }
 
+// The platform's own key for a command; platforms whose keyboard scheme has
+// none (Windows has no Quit key) get the usual one.
+QKeySequence StandardKey(QKeySequence::StandardKey key, const QKeySequence& usual) {
+  const QKeySequence standard(key);
+  return standard.isEmpty() ? usual : standard;
+}
+
 }  // namespace
 
 void AssignMainWindowKeys(QMainWindow* window, Ui::TfKelvox& ui) {
-  ui.mFileNew->setShortcut(QKeySequence::New);
+  ui.mFileNew->setShortcut(StandardKey(QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N)));
   ui.mFileReset->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-  ui.mFileExit->setShortcut(QKeySequence::Quit);
-  ui.mHelpHelp->setShortcut(QKeySequence::HelpContents);
+  ui.mFileExit->setShortcut(StandardKey(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
+  ui.mHelpHelp->setShortcut(StandardKey(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)));
 
   AssignButtonKey(ui.btStart, QKeySequence(Qt::ALT | Qt::Key_S), QStringLiteral("Start or stop"));
   AssignButtonKey(ui.btPause, QKeySequence(Qt::ALT | Qt::Key_P), QStringLiteral("Pause or resume"));
-  AssignButtonKey(ui.btSamples, QKeySequence(QKeySequence::Open), QStringLiteral("Load a sample"));
+  AssignButtonKey(ui.btSamples, StandardKey(QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)),
+                  QStringLiteral("Load a sample"));
   AssignButtonKey(ui.btGraph, QKeySequence(Qt::ALT | Qt::Key_G), QStringLiteral("Plot the run"));
 
   // F10 opens the first menu, as on the usual desktops; the arrow keys go on.
@@ -39,7 +47,8 @@ void AssignMainWindowKeys(QMainWindow* window, Ui::TfKelvox& ui) {
 }
 
 void AssignCloseKey(QAbstractButton* close) {
-  AssignButtonKey(close, QKeySequence(QKeySequence::Close), QStringLiteral("Close the window"));
+  AssignButtonKey(close, StandardKey(QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W)),
+                  QStringLiteral("Close the window"));
 }
 
 void SetCaption(QAbstractButton* button, const QString& caption) {

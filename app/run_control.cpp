@@ -12,6 +12,7 @@
 #include <QString>
 #include <string>
 
+#include "app/accessibility.h"
 #include "app/field_colour.h"
 #include "app/field_text.h"
 #include "app/frame_values.h"
@@ -121,6 +122,7 @@ void TfKelvox::tiBacteriaTimer() {
   SetWidth(ui.shNutrient, NutrientBarWidth(aNutrient[iStep], aNutrient[0]));
   iImagesShown = target;
   iStep += iSteps / iHours;
+  AnnounceCultureChange(ui);
 }
 
 // The time and the change of the biomass stay empty at the first frame.

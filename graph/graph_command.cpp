@@ -8,7 +8,9 @@
 #include "graph/kelvox_graph.h"
 #include "model/growth_parameters.h"
 #include "model/planned_run.h"
+#include "model/run_summary.h"
 #include "params/read_parameters.h"
+#include "params/screen_reader_text.h"
 #include "params/translated_text.h"
 
 namespace kelvox {
@@ -33,6 +35,8 @@ void TfKelvox::btGraphClick() {
   graph.Plot(parameters, MaximumLabelWanted(ui.edMaintenance->text().toStdString()));
   graph.teaching->Plotted(parameters);
 
+  graph.ui.imGraph->setAccessibleDescription(QString::fromStdString(
+      GraphDescription(SummariseRun(plan.aTime, plan.aBacteria, plan.aNutrient))));
   graph.show();
   graph.raise();
   graph.activateWindow();

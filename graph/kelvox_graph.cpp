@@ -20,6 +20,7 @@ TfKelvoxG::TfKelvoxG(QWidget* parent) : QWidget(parent, Qt::Window) {
   move(property("designPosition").toPoint());
   FitLabelsToTheirTexts(*this);
   AssignCloseKey(ui.btClose);
+  ui.imGraph->setAccessibleName(QStringLiteral("Growth graph"));
   ConnectClick(ui.btClose, this, &TfKelvoxG::btCloseClick);
   ConnectMenuItem(ui.mGraphSaveImage, this, &TfKelvoxG::mGraphSaveImageClick);
   ConnectMenuItem(ui.mGraphCopy, this, &TfKelvoxG::mGraphCopyClick);

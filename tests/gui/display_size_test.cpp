@@ -1,0 +1,154 @@
+#include <QAccessible>
+#include <QAction>
+#include <QGraphicsView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+#include <memory>
+
+#include "app/display_size.h"
+#include "app/kelvox_main.h"
+#include "app/program_settings.h"
+#include "app/window_scaling.h"
+#include "graph/kelvox_graph.h"
+#include "gui_test_support.h"
+#include "help/kelvox_help.h"
+
+using namespace kelvox;
+
+namespace {
+
+Ui::TfKelvox& Form() { return fKelvox->ui; }
+
+QString StoredName() { return ProgramSettings().value("display/size").toString(); }
+
+// The designed point of a control, as the view of a scaled window shows it.
+QPoint ScaledCentre(QWidget* control, double scale) {
+  const QPoint centre = control->geometry().center();
+  return QPoint(qRound(centre.x() * scale), qRound(centre.y() * scale));
+}
+
+}  // namespace
+
+// Settings > Display size and the windows drawn scaled. The test runs on an
+// offscreen screen of 1366 x 768 pixels, on which the design does not fit.
+class DisplaySizeTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<ProgramWindows> windows_;
+
+ private slots:
+  void init() {
+    ProgramSettings().clear();
+    windows_ = std::make_unique<ProgramWindows>(NumberSeparators{",", "."});
+  }
+  void cleanup() {
+    windows_.reset();
+    ProgramSettings().clear();
+  }
+
+  void theScreenIsSmall() {
+    QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), QSize(1366, 768));
+  }
+
+  void automaticAtFirst() {
+    QVERIFY(Form().mSettingsDisplayAuto->isChecked());
+    for (QAction* item : Form().mSettingsDisplay->actions()) {
+      if (item != Form().mSettingsDisplayAuto) QVERIFY(!item->isChecked());
+    }
+    QVERIFY(!Form().mSettingsDisplayNote->isEnabled());
+    QCOMPARE(Form().mSettingsDisplayNote->text(), QStringLiteral("A new size shows at the next start"));
+  }
+
+  void choiceIsTickedAndRemembered_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("Fit to screen") << "mSettingsDisplayFit" << "fit";
+    QTest::newRow("75 %") << "mSettingsDisplay75" << "75";
+    QTest::newRow("100 %") << "mSettingsDisplay100" << "100";
+    QTest::newRow("125 %") << "mSettingsDisplay125" << "125";
+    QTest::newRow("150 %") << "mSettingsDisplay150" << "150";
+    QTest::newRow("Automatic") << "mSettingsDisplayAuto" << "automatic";
+  }
+  void choiceIsTickedAndRemembered() {
+    QFETCH(QString, item);
+    QFETCH(QString, stored);
+    auto* chosen = fKelvox->findChild<QAction*>(item);
+    Form().mSettingsDisplay150->trigger();
+    chosen->trigger();
+    for (QAction* other : Form().mSettingsDisplay->actions()) {
+      QCOMPARE(other->isChecked(), other == chosen);
+    }
+    QCOMPARE(StoredName(), stored);
+    // The next start ticks the remembered choice.
+    windows_.reset();
+    windows_ = std::make_unique<ProgramWindows>(NumberSeparators{",", "."});
+    QVERIFY(fKelvox->findChild<QAction*>(item)->isChecked());
+  }
+
+  // Automatic on this screen: 1358 / 1517 of the design, held to whole percent.
+  void automaticShrinksEveryWindowOntoTheScreen() {
+    QCOMPARE(ApplyStoredDisplaySize(), 89);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (QWidget* window : {static_cast<QWidget*>(fKelvox), static_cast<QWidget*>(fKelvoxG),
+                            static_cast<QWidget*>(fKelvoxH)}) {
+      QVERIFY2(screen.contains(window->frameGeometry()), qPrintable(window->objectName()));
+    }
+    QCOMPARE(Form().clientArea->size(), QSize(1517, 750));
+    QCOMPARE(ScalingViewOf(fKelvox)->size(), QSize(1350, 668));
+    QCOMPARE(fKelvoxG->size(), QSize(1034, 669));
+    QCOMPARE(fKelvoxH->size(), QSize(884, 517));
+  }
+
+  void fixedSizesIgnoreTheScreen_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("100 %") << "100" << 100;
+    QTest::newRow("150 %") << "150" << 150;
+  }
+  void fixedSizesIgnoreTheScreen() {
+    QFETCH(QString, stored);
+    QFETCH(int, percent);
+    ProgramSettings().setValue("display/size", stored);
+    QCOMPARE(ApplyStoredDisplaySize(), percent);
+    QCOMPARE(ScalingViewOf(fKelvox) == nullptr, percent == 100);
+  }
+
+  // Drawn at 75 %, the window still works in its designed coordinates: a click
+  // on the scaled button and a key reach their commands, and the run plays.
+  void scaledWindowStillWorks() {
+    ScaleWindows(75, {0, 0, 1366, 768});
+    fKelvox->show();
+    fKelvox->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fKelvox));
+    auto* view = static_cast<QGraphicsView*>(ScalingViewOf(fKelvox));
+    QVERIFY(view != nullptr);
+    QCOMPARE(view->size(), QSize(1138, 563));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, ScaledCentre(Form().btSamples, 0.75));
+    QCOMPARE(windows_->dialogs.Texts("open file").size(), 1);
+    QTest::keySequence(fKelvox, QKeySequence(Qt::ALT | Qt::Key_S));
+    QTRY_COMPARE(Form().btStart->text(), QStringLiteral("Stop"));
+    fKelvox->tiBacteriaTimer();
+    QVERIFY(TfKelvoxProbe::VisiblePictures(*fKelvox) > 0);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, ScaledCentre(Form().btStart, 0.75));
+    QCOMPARE(Form().btStart->text(), QStringLiteral("Start"));
+  }
+
+  // A screen reader finds the scaled contents inside their window.
+  void scaledContentsStayInTheAccessibleTree() {
+    ScaleWindows(75, {0, 0, 1366, 768});
+    QAccessibleInterface* contents = QAccessible::queryAccessibleInterface(Form().clientArea);
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(ScalingViewOf(fKelvox));
+    QCOMPARE(contents->parent()->object(), view->object());
+    QCOMPARE(view->childCount(), 1);
+    QCOMPARE(view->child(0)->object(), Form().clientArea);
+    QCOMPARE(view->parent()->object(), fKelvox);
+    QAccessibleInterface* graph = QAccessible::queryAccessibleInterface(ScalingViewOf(fKelvoxG));
+    QCOMPARE(graph->child(0)->object(), fKelvoxG->ui.imGraph->parentWidget());
+  }
+};
+
+QTEST_MAIN(DisplaySizeTest)
+#include "display_size_test.moc"
