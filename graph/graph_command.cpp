@@ -36,7 +36,7 @@ void TfKelvox::btGraphClick() {
   graph.teaching->Plotted(parameters);
 
   graph.ui.imGraph->setAccessibleDescription(QString::fromStdString(
-      GraphDescription(SummariseRun(plan.aTime, plan.aBacteria, plan.aNutrient))));
+      GraphDescription(SummariseRun(graph.plan))));
   graph.show();
   graph.raise();
   graph.activateWindow();

@@ -4,8 +4,10 @@
 
 namespace kelvox {
 
-RunSummary SummariseRun(const std::vector<double>& time, const std::vector<double>& bacteria,
-                        const std::vector<double>& nutrient) {
+RunSummary SummariseRun(const PlannedRun& run) {
+  const std::vector<double>& time = run.time;
+  const std::vector<double>& bacteria = run.bacteria;
+  const std::vector<double>& nutrient = run.nutrient;
   RunSummary summary;
   if (time.empty() || bacteria.size() != time.size() || nutrient.size() != time.size()) {
     return summary;

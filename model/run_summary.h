@@ -4,7 +4,8 @@
 // curves: the highest biomass and when it comes, and when the nutrient runs out.
 
 #include <optional>
-#include <vector>
+
+#include "model/planned_run.h"
 
 namespace kelvox {
 
@@ -17,8 +18,7 @@ struct RunSummary {
   std::optional<double> nutrientRunOutHour;  // none when it never runs out
 };
 
-// From series of equal length (time in hours); an empty series gives zeros.
-RunSummary SummariseRun(const std::vector<double>& time, const std::vector<double>& bacteria,
-                        const std::vector<double>& nutrient);
+// From the run's series; series that are empty or of unequal length give zeros.
+RunSummary SummariseRun(const PlannedRun& run);
 
 }  // namespace kelvox

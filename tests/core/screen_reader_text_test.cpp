@@ -36,11 +36,12 @@ TEST(NutrientPercent, RoundsHalfToEven) {
 }
 
 TEST(RunSummary, PeakAndRunOut) {
-  const std::vector<double> time{0, 1, 2, 3, 4, 5};
-  const std::vector<double> bacteria{1, 3, 7, 7, 6, 5};
+  PlannedRun run;
+  run.time = {0, 1, 2, 3, 4, 5};
+  run.bacteria = {1, 3, 7, 7, 6, 5};
   // 1 % of 20 is 0.2: 0.2 itself is not below it, 0.19 is.
-  const std::vector<double> nutrient{20, 12, 0.2, 0.19, 0.1, 0.3};
-  const RunSummary summary = SummariseRun(time, bacteria, nutrient);
+  run.nutrient = {20, 12, 0.2, 0.19, 0.1, 0.3};
+  const RunSummary summary = SummariseRun(run);
   EXPECT_EQ(summary.peakBiomass, 7);
   EXPECT_EQ(summary.peakHour, 2);  // the first time the peak is reached
   ASSERT_TRUE(summary.nutrientRunOutHour.has_value());
@@ -48,11 +49,18 @@ TEST(RunSummary, PeakAndRunOut) {
 }
 
 TEST(RunSummary, NutrientLeftAndEmptySeries) {
-  const RunSummary left = SummariseRun({0, 1}, {2, 1}, {5, 4});
+  PlannedRun run;
+  run.time = {0, 1};
+  run.bacteria = {2, 1};
+  run.nutrient = {5, 4};
+  const RunSummary left = SummariseRun(run);
   EXPECT_EQ(left.peakBiomass, 2);
   EXPECT_EQ(left.peakHour, 0);
   EXPECT_FALSE(left.nutrientRunOutHour.has_value());
-  const RunSummary empty = SummariseRun({}, {}, {});
+  run.nutrient.pop_back();
+  const RunSummary uneven = SummariseRun(run);
+  EXPECT_EQ(uneven.peakBiomass, 0);
+  const RunSummary empty = SummariseRun(PlannedRun{});
   EXPECT_EQ(empty.peakBiomass, 0);
   EXPECT_FALSE(empty.nutrientRunOutHour.has_value());
 }
