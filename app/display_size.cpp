@@ -1,7 +1,9 @@
 #include "app/display_size.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLayout>
+#include <QPixmap>
 #include <QScreen>
 #include <QString>
 #include <QWidget>
@@ -27,6 +29,22 @@ PixelSize SizeOf(QWidget* window) {
   // A layout that fixes the window's size applies it only when activated.
   if (QLayout* layout = window->layout()) layout->activate();
   return {window->width(), window->height()};
+}
+
+// The bacterium pictures, made once at the scale they are drawn at: sharper,
+// and the view then copies their pixels instead of resampling each one.
+void DrawPicturesAtScale(QWidget* area, double scale) {
+  QPixmap scaled;
+  for (QLabel* picture : area->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    if (picture->pixmap().isNull()) continue;
+    if (scaled.isNull()) {
+      const QPixmap designed = picture->pixmap();
+      scaled = designed.scaled(designed.size() * scale, Qt::IgnoreAspectRatio,
+                               Qt::SmoothTransformation);
+      scaled.setDevicePixelRatio(scale);
+    }
+    picture->setPixmap(scaled);
+  }
 }
 
 int32_t Scaled(int32_t length, double scale) {
@@ -62,8 +80,11 @@ PixelRect AvailableScreenArea() {
 void ScaleWindows(int32_t percent, PixelRect area) {
   if (percent == 100) return;
   const double scale = percent / 100.0;
+  DrawPicturesAtScale(fKelvox->ui.clientArea, scale);
   for (QWidget* window : ProgramWindowList()) {
-    ShowContentsScaled(window, scale);
+    ShowContentsScaled(window, scale,
+                       window == fKelvox ? ScaledPictures::kDrawnAtScale
+                                         : ScaledPictures::kResampled);
     const QPoint designed = window->property("designPosition").toPoint();
     const PixelSize size = SizeOf(window);
     const PixelPoint place =

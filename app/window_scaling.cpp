@@ -35,7 +35,7 @@ int Scaled(int length, double scale) { return static_cast<int>(std::lround(lengt
 
 }  // namespace
 
-void ShowContentsScaled(QWidget* window, double scale) {
+void ShowContentsScaled(QWidget* window, double scale, ScaledPictures pictures) {
   auto* mainWindow = qobject_cast<QMainWindow*>(window);
   QWidget* contents = mainWindow != nullptr ? mainWindow->takeCentralWidget() : GatherControls(window);
   const QSize designed = contents->size().expandedTo(contents->minimumSize());
@@ -53,8 +53,9 @@ void ShowContentsScaled(QWidget* window, double scale) {
   view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  view->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                       QPainter::SmoothPixmapTransform);
+  // Resampling pictures smoothly costs a third of a tick at 150 %; the
+  // culture's pictures come already drawn at the scale instead.
+  view->setRenderHint(QPainter::SmoothPixmapTransform, pictures == ScaledPictures::kResampled);
   view->setBackgroundBrush(window->palette().window());
   const QSize scaled(Scaled(designed.width(), scale), Scaled(designed.height(), scale));
 
@@ -77,7 +78,7 @@ void ShowContentsScaled(QWidget* window, double scale) {
   }
 }
 
-QWidget* ScalingViewOf(QWidget* window) {
+QGraphicsView* ScalingViewOf(QWidget* window) {
   return window->findChild<QGraphicsView*>(kScalingViewName);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+class QGraphicsView;
 class QWidget;
 
 namespace kelvox {
@@ -13,9 +14,13 @@ namespace kelvox {
 // For a main window, `contents` is its central widget. For any other window
 // the designed controls are moved into `contents`, a new widget of the window's
 // designed size. The window's size becomes the scaled one.
-void ShowContentsScaled(QWidget* window, double scale);
+//
+// Pictures are resampled smoothly as they are drawn, unless the window's
+// pictures are already drawn at the scale.
+enum class ScaledPictures { kResampled, kDrawnAtScale };
+void ShowContentsScaled(QWidget* window, double scale, ScaledPictures pictures);
 
 // The view that draws a window's contents scaled, or null at the designed size.
-QWidget* ScalingViewOf(QWidget* window);
+QGraphicsView* ScalingViewOf(QWidget* window);
 
 }  // namespace kelvox

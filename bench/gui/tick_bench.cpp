@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +15,9 @@
 #include <new>
 #include <string>
 
+#include "app/display_size.h"
+#include "app/window_scaling.h"
+#include "app/display_size.h"
 #include "app/field_colour.h"
 #include "app/kelvox_main.h"
 #include "app/startup.h"
@@ -109,12 +113,14 @@ namespace {
 using kelvox::fKelvox;
 using kelvox::TfKelvoxProbe;
 
-// The program's windows, the main one shown and painted.
+// The program's windows at a display size, the main one shown and painted.
 class ShownWindows {
  public:
-  ShownWindows() {
+  explicit ShownWindows(int32_t percent = 100) {
     kelvox::SetCurrentSeparators({",", "."});
     kelvox::CreateWindows();
+    // A screen that holds every size, so that only the scale differs.
+    kelvox::ScaleWindows(percent, {0, 0, 4000, 3000});
     fKelvox->show();
     QApplication::processEvents();
   }
@@ -123,6 +129,13 @@ class ShownWindows {
     QApplication::processEvents();
   }
 };
+
+// What the screen shows of the main window; a scaled one is drawn by its view,
+// which paints apart from the window.
+void RepaintShownWindow() {
+  fKelvox->repaint();
+  if (QGraphicsView* view = kelvox::ScalingViewOf(fKelvox)) view->viewport()->repaint();
+}
 
 void StartRun(const char* maintenance) {
   fKelvox->ui.mFileNew->trigger();
@@ -142,9 +155,10 @@ void ReportAllocations(benchmark::State& state, const AllocationCount& count, do
 }
 
 // Without maintenance the pictures wanted reach 600 at the fourth frame (hour
-// 3); with none shown before, that tick shows and places all 600.
-void BM_HeaviestTick(benchmark::State& state, bool withRepaint) {
-  ShownWindows windows;
+// 3); with none shown before, that tick shows and places all 600. The window
+// is drawn at the designed size or, through its scaling view, at another.
+void BM_HeaviestTick(benchmark::State& state, bool withRepaint, int32_t percent) {
+  ShownWindows windows(percent);
   StartRun("0");
   fKelvox->tiBacteriaTimer();  // the first frame sets the pictures' scale
   AllocationCount total;
@@ -157,7 +171,7 @@ void BM_HeaviestTick(benchmark::State& state, bool withRepaint) {
 
     CountedSection section;
     fKelvox->tiBacteriaTimer();
-    if (withRepaint) fKelvox->repaint();
+    if (withRepaint) RepaintShownWindow();
     const AllocationCount count = section.Stop();
     total.operatorNews += count.operatorNews;
     total.allocatorCalls += count.allocatorCalls;
@@ -167,8 +181,12 @@ void BM_HeaviestTick(benchmark::State& state, bool withRepaint) {
   }
   ReportAllocations(state, total, static_cast<double>(state.iterations()));
 }
-BENCHMARK_CAPTURE(BM_HeaviestTick, tick, false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_HeaviestTick, tick_and_repaint, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HeaviestTick, tick, false, 100)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HeaviestTick, tick_and_repaint, true, 100)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HeaviestTick, tick_and_repaint_at_75_percent, true, 75)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HeaviestTick, tick_and_repaint_at_150_percent, true, 150)
+    ->Unit(benchmark::kMicrosecond);
 
 // Every tick of the default run, the one that ends it included; the window is
 // painted between ticks, outside the measured time, as the event loop would.

@@ -2,7 +2,9 @@
 #include <QAction>
 #include <QGraphicsView>
 #include <QLineEdit>
+#include <QLabel>
 #include <QMenu>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
@@ -123,9 +125,14 @@ class DisplaySizeTest : public QObject {
     fKelvox->show();
     fKelvox->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(fKelvox));
-    auto* view = static_cast<QGraphicsView*>(ScalingViewOf(fKelvox));
+    auto* view = ScalingViewOf(fKelvox);
     QVERIFY(view != nullptr);
     QCOMPARE(view->size(), QSize(1138, 563));
+    // The bacterium pictures come drawn at the scale, 25 * 0.75 pixels wide.
+    const QPixmap picture = TfKelvoxProbe::Picture(*fKelvox, 1)->pixmap();
+    QCOMPARE(picture.size(), QSize(19, 19));
+    QCOMPARE(picture.devicePixelRatio(), 0.75);
+    QCOMPARE(TfKelvoxProbe::Picture(*fKelvox, 1)->size(), QSize(25, 25));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, ScaledCentre(Form().btSamples, 0.75));
     QCOMPARE(windows_->dialogs.Texts("open file").size(), 1);
     QTest::keySequence(fKelvox, QKeySequence(Qt::ALT | Qt::Key_S));

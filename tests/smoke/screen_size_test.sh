@@ -82,7 +82,8 @@ sleep 0.5
 
 xdotool windowfocus --sync "$window"
 xdotool key ctrl+q
-for _ in $(seq 50); do
+# A sanitizer build takes its time to end.
+for _ in $(seq 300); do
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
 done
