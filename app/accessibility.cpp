@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -130,7 +131,9 @@ class NutrientBarAccessible : public QAccessibleWidget, public QAccessibleValueI
     return QAccessibleWidget::interface_cast(type);
   }
   QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Value) return QString::number(NutrientPercentOf(widget())) + " %";
+    if (kind == QAccessible::Value) {
+      return QCoreApplication::translate("TfKelvox", "%1 %").arg(NutrientPercentOf(widget()));
+    }
     return QAccessibleWidget::text(kind);
   }
   QVariant currentValue() const override { return NutrientPercentOf(widget()); }
@@ -155,12 +158,6 @@ QAccessibleInterface* ProgramInterfaces(const QString& className, QObject* objec
   return nullptr;
 }
 
-// "g/l" is read "in g/l"; "per hour" stays as it is.
-QString UnitPhrase(const QLabel* unit) {
-  const QString text = unit->text();
-  return text.startsWith(QLatin1String("per ")) ? text : QStringLiteral("in ") + text;
-}
-
 void Describe(QWidget* field, const QString& name, const QString& description) {
   field->setAccessibleName(name);
   field->setAccessibleDescription(description);
@@ -177,33 +174,45 @@ void InstallAccessibleInterfaces() {
 }
 
 void DescribeMainWindow(Ui::TfKelvox& ui) {
-  Describe(ui.edBacteriaName, ui.Label0->text(), QStringLiteral("Name of the bacteria"));
+  Describe(ui.edBacteriaName, ui.Label0->text(),
+           QCoreApplication::translate("TfKelvox", "Name of the bacteria"));
   Describe(ui.edBacteria, ui.Label3->text(),
-           QStringLiteral("Initial biomass N0 of the bacteria, ") + UnitPhrase(ui.laBacteriaUnit));
-  Describe(ui.edNutrientName, ui.Label1->text(), QStringLiteral("Description of the nutrient"));
+           QCoreApplication::translate("TfKelvox", "Initial biomass N0 of the bacteria, in %1")
+               .arg(ui.laBacteriaUnit->text()));
+  Describe(ui.edNutrientName, ui.Label1->text(),
+           QCoreApplication::translate("TfKelvox", "Description of the nutrient"));
   Describe(ui.edNutrient, ui.Label4->text(),
-           QStringLiteral("Initial concentration S0 of the nutrient, ") +
-               UnitPhrase(ui.laNutrientUnit));
+           QCoreApplication::translate("TfKelvox", "Initial concentration S0 of the nutrient, in %1")
+               .arg(ui.laNutrientUnit->text()));
   Describe(ui.edGrowthRate, ui.Label5->text(),
-           QStringLiteral("Maximal growth rate r, ") + UnitPhrase(ui.laGrowthRateUnit));
+           QCoreApplication::translate("TfKelvox", "Maximal growth rate r, %1")
+               .arg(ui.laGrowthRateUnit->text()));
   Describe(ui.edHalfSaturation, ui.Label8->text(),
-           QStringLiteral("Half-saturation constant a, ") + UnitPhrase(ui.laHalfsatUnit));
+           QCoreApplication::translate("TfKelvox", "Half-saturation constant a, in %1")
+               .arg(ui.laHalfsatUnit->text()));
   Describe(ui.edYieldCoeff, ui.Label9->text(),
-           QStringLiteral("Growth yield coefficient γ, grams of bacteria per gram of nutrient, "
-                          "without unit"));
+           QCoreApplication::translate("TfKelvox",
+                                       "Growth yield coefficient γ, grams of bacteria per gram of "
+                                       "nutrient, without unit"));
   Describe(ui.edMaintenance, ui.Label10->text(),
-           QStringLiteral("Maintenance energy constant m, ") + UnitPhrase(ui.laMaintenanceUnit));
+           QCoreApplication::translate("TfKelvox", "Maintenance energy constant m, %1")
+               .arg(ui.laMaintenanceUnit->text()));
 
-  Describe(ui.edSimTime, ui.Label12->text(), QStringLiteral("Simulated time, in h"));
-  Describe(ui.edSimBacteria, ui.Label13->text(), QStringLiteral("Biomass of the bacteria, in g/l"));
+  Describe(ui.edSimTime, ui.Label12->text(),
+           QCoreApplication::translate("TfKelvox", "Simulated time, in h"));
+  Describe(ui.edSimBacteria, ui.Label13->text(),
+           QCoreApplication::translate("TfKelvox", "Biomass of the bacteria, in g/l"));
   Describe(ui.edSimBacteriaDiff, ui.Label15->text(),
-           QStringLiteral("Change of the biomass over the last minute, in g/l; green when it "
-                          "grows, red when it declines"));
-  Describe(ui.edSimNutrient, ui.Label16->text(), QStringLiteral("Nutrient concentration, in g/l"));
+           QCoreApplication::translate("TfKelvox",
+                                       "Change of the biomass over the last minute, in g/l; green "
+                                       "when it grows, red when it declines"));
+  Describe(ui.edSimNutrient, ui.Label16->text(),
+           QCoreApplication::translate("TfKelvox", "Nutrient concentration, in g/l"));
 
-  ui.shCulture->setAccessibleName(QStringLiteral("Culture"));
+  ui.shCulture->setAccessibleName(QCoreApplication::translate("TfKelvox", "Culture"));
   ui.shNutrient->setAccessibleName(ui.Label14->text());
-  ui.shNutrient->setAccessibleDescription(QStringLiteral("Nutrient left, in % of the start"));
+  ui.shNutrient->setAccessibleDescription(
+      QCoreApplication::translate("TfKelvox", "Nutrient left, in % of the start"));
 }
 
 void AnnounceCultureChange(Ui::TfKelvox& ui) {

@@ -1,6 +1,7 @@
 #include "app/keyboard.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -14,8 +15,8 @@ namespace {
 
 void AssignButtonKey(QAbstractButton* button, const QKeySequence& key, const QString& what) {
   button->setShortcut(key);
-  button->setToolTip(what + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) +
-                     QStringLiteral(")"));
+  button->setToolTip(QCoreApplication::translate("TfKelvox", "%1 (%2)")
+                         .arg(what, key.toString(QKeySequence::NativeText)));
 }
 
 // The platform's own key for a command; platforms whose keyboard scheme has
@@ -33,11 +34,11 @@ void AssignMainWindowKeys(QMainWindow* window, Ui::TfKelvox& ui) {
   ui.mFileExit->setShortcut(StandardKey(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
   ui.mHelpHelp->setShortcut(StandardKey(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)));
 
-  AssignButtonKey(ui.btStart, QKeySequence(Qt::ALT | Qt::Key_S), QStringLiteral("Start or stop"));
-  AssignButtonKey(ui.btPause, QKeySequence(Qt::ALT | Qt::Key_P), QStringLiteral("Pause or resume"));
+  AssignButtonKey(ui.btStart, QKeySequence(Qt::ALT | Qt::Key_S), QCoreApplication::translate("TfKelvox", "Start or stop"));
+  AssignButtonKey(ui.btPause, QKeySequence(Qt::ALT | Qt::Key_P), QCoreApplication::translate("TfKelvox", "Pause or resume"));
   AssignButtonKey(ui.btSamples, StandardKey(QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)),
-                  QStringLiteral("Load a sample"));
-  AssignButtonKey(ui.btGraph, QKeySequence(Qt::ALT | Qt::Key_G), QStringLiteral("Plot the run"));
+                  QCoreApplication::translate("TfKelvox", "Load a sample"));
+  AssignButtonKey(ui.btGraph, QKeySequence(Qt::ALT | Qt::Key_G), QCoreApplication::translate("TfKelvox", "Plot the run"));
 
   // F10 opens the first menu, as on the usual desktops; the arrow keys go on.
   auto* openMenu = new QShortcut(QKeySequence(Qt::Key_F10), window);
@@ -48,7 +49,7 @@ void AssignMainWindowKeys(QMainWindow* window, Ui::TfKelvox& ui) {
 
 void AssignCloseKey(QAbstractButton* close) {
   AssignButtonKey(close, StandardKey(QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W)),
-                  QStringLiteral("Close the window"));
+                  QCoreApplication::translate("TfKelvox", "Close the window"));
 }
 
 void SetCaption(QAbstractButton* button, const QString& caption) {

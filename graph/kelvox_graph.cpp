@@ -1,5 +1,6 @@
 #include "graph/kelvox_graph.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPixmap>
 
@@ -20,7 +21,7 @@ TfKelvoxG::TfKelvoxG(QWidget* parent) : QWidget(parent, Qt::Window) {
   move(property("designPosition").toPoint());
   FitLabelsToTheirTexts(*this);
   AssignCloseKey(ui.btClose);
-  ui.imGraph->setAccessibleName(QStringLiteral("Growth graph"));
+  ui.imGraph->setAccessibleName(QCoreApplication::translate("TfKelvoxG", "Growth graph"));
   ConnectClick(ui.btClose, this, &TfKelvoxG::btCloseClick);
   ConnectMenuItem(ui.mGraphSaveImage, this, &TfKelvoxG::mGraphSaveImageClick);
   ConnectMenuItem(ui.mGraphCopy, this, &TfKelvoxG::mGraphCopyClick);

@@ -178,7 +178,8 @@ void TeachingPanel::ShowTitle(bool fitted) {
     return;
   }
   const QRect designed = designedTitleGeometry_;
-  const int32_t width = window_.width() - 2 * designed.x();
+  // The designed width: drawn scaled, the window is narrower than its controls' parent.
+  const int32_t width = title.parentWidget()->width() - 2 * designed.x();
   const int32_t height = window_.ui.stMonod->y() - designed.y() - 2;
   const QFont font = designedTitleFont_;
   const TextMetrics metrics{[font](const std::string& text, int32_t size) {
