@@ -21,7 +21,9 @@ QWidget* GatherControls(QWidget* window) {
   auto* contents = new QWidget;
   contents->setObjectName(window->objectName() + QStringLiteral("Contents"));
   contents->setFixedSize(window->size());
-  for (QObject* child : window->children()) {
+  // A copy: each control taken away shortens the window's own list.
+  const QObjectList children = window->children();
+  for (QObject* child : children) {
     auto* control = qobject_cast<QWidget*>(child);
     if (control == nullptr || control->isWindow()) continue;
     const bool shown = !control->isHidden();

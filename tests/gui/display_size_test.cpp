@@ -1,5 +1,7 @@
 #include <QAccessible>
 #include <QAction>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QLabel>
@@ -102,6 +104,34 @@ class DisplaySizeTest : public QObject {
     QCOMPARE(ScalingViewOf(fKelvox)->size(), QSize(1350, 668));
     QCOMPARE(fKelvoxG->size(), QSize(1034, 669));
     QCOMPARE(fKelvoxH->size(), QSize(884, 517));
+  }
+
+  // Every designed control of the graph and help windows is drawn scaled,
+  // where it was shown before, and none is left behind under the view.
+  void scaledWindowsKeepEveryControl() {
+    QList<QList<QWidget*>> controls;
+    QList<QList<bool>> shown;
+    for (QWidget* window : {static_cast<QWidget*>(fKelvoxG), static_cast<QWidget*>(fKelvoxH)}) {
+      QList<QWidget*> designed = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+      designed.removeIf([](QWidget* control) { return control->isWindow(); });
+      QVERIFY(designed.size() >= 2);
+      QList<bool> visible;
+      for (QWidget* control : designed) visible << control->isVisibleTo(window);
+      controls << designed;
+      shown << visible;
+    }
+    ScaleWindows(75, {0, 0, 1366, 768});
+    const QList<QWidget*> windows = {fKelvoxG, fKelvoxH};
+    for (qsizetype w = 0; w < windows.size(); ++w) {
+      QWidget* contents = controls[w].first()->parentWidget();
+      QVERIFY(contents != windows[w]);
+      QCOMPARE(contents->graphicsProxyWidget()->scene(), ScalingViewOf(windows[w])->scene());
+      for (qsizetype i = 0; i < controls[w].size(); ++i) {
+        QWidget* control = controls[w][i];
+        QVERIFY2(control->parentWidget() == contents, qPrintable(control->objectName()));
+        QVERIFY2(control->isVisibleTo(contents) == shown[w][i], qPrintable(control->objectName()));
+      }
+    }
   }
 
   void fixedSizesIgnoreTheScreen_data() {
