@@ -5,6 +5,7 @@
 #include <QGraphicsView>
 #include <QLayout>
 #include <QMainWindow>
+#include <QMenu>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <cmath>
@@ -42,6 +43,13 @@ void ShowContentsScaled(QWidget* window, double scale, ScaledPictures pictures) 
   QWidget* contents = mainWindow != nullptr ? mainWindow->takeCentralWidget() : GatherControls(window);
   const QSize designed = contents->size().expandedTo(contents->minimumSize());
   contents->setParent(nullptr);
+
+  // A menu drawn in the scene is cut off at the window's edge, as a button's
+  // menu at the bottom of the graph window would be; as a window of its own it
+  // goes where the screen has room.
+  for (QMenu* menu : contents->findChildren<QMenu*>()) {
+    menu->setWindowFlag(Qt::BypassGraphicsProxyWidget);
+  }
 
   auto* view = new QGraphicsView;
   view->setObjectName(kScalingViewName);

@@ -134,6 +134,28 @@ class DisplaySizeTest : public QObject {
     }
   }
 
+  // The graph window's Teaching options menu, at the bottom of the window,
+  // opens as a window of its own on the screen, not cut off inside the view.
+  void scaledButtonMenuOpensWhole() {
+    ScaleWindows(75, {0, 0, 1366, 768});
+    fKelvoxG->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fKelvoxG));
+    QMenu* menu = fKelvoxG->ui.btTeaching->menu();
+    bool opened = false;
+    bool embedded = true;
+    QRect place;
+    QTimer::singleShot(0, menu, [menu, &opened, &embedded, &place] {
+      opened = menu->isVisible();
+      embedded = menu->graphicsProxyWidget() != nullptr;
+      place = menu->geometry();
+      menu->close();
+    });
+    fKelvoxG->ui.btTeaching->showMenu();
+    QVERIFY(opened);
+    QVERIFY(!embedded);
+    QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(place));
+  }
+
   void fixedSizesIgnoreTheScreen_data() {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<int>("percent");
