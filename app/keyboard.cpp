@@ -31,6 +31,10 @@ QKeySequence StandardKey(QKeySequence::StandardKey key, const QKeySequence& usua
 void AssignMainWindowKeys(QMainWindow* window, Ui::TfKelvox& ui) {
   ui.mFileNew->setShortcut(StandardKey(QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N)));
   ui.mFileReset->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  // Exporting is how the run is saved, so it takes the Save keys.
+  ui.mFileExport->setShortcut(StandardKey(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)));
+  ui.mFileExportMinutes->setShortcut(
+      StandardKey(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
   ui.mFileExit->setShortcut(StandardKey(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
   ui.mHelpHelp->setShortcut(StandardKey(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)));
 

@@ -44,6 +44,10 @@ class KeyboardTest : public QObject {
     QTest::newRow("Ctrl+N New") << QKeySequence(Qt::CTRL | Qt::Key_N) << "New";
     QTest::newRow("Ctrl+R Reset") << QKeySequence(Qt::CTRL | Qt::Key_R) << "Reset";
     QTest::newRow("Ctrl+Q Exit") << QKeySequence(Qt::CTRL | Qt::Key_Q) << "Exit";
+    QTest::newRow("Ctrl+S Export run data")
+        << QKeySequence(Qt::CTRL | Qt::Key_S) << "Export run data";
+    QTest::newRow("Ctrl+Shift+S Export run data per minute")
+        << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S) << "Export run data per minute";
     QTest::newRow("F1 Program help") << QKeySequence(Qt::Key_F1) << "Program help";
     QTest::newRow("Alt+S Start") << QKeySequence(Qt::ALT | Qt::Key_S) << "Start";
     QTest::newRow("Ctrl+O Samples") << QKeySequence(Qt::CTRL | Qt::Key_O) << "Samples";
@@ -64,6 +68,10 @@ class KeyboardTest : public QObject {
       if (command == "New") return Form().edSimTime->text().isEmpty();
       if (command == "Reset") return Form().edBacteriaName->text() == "Escherichia coli";
       if (command == "Exit") return !fKelvox->isVisible();
+      if (command.startsWith("Export")) {
+        const auto& shown = windows_->dialogs.shown;
+        return shown.size() == 1 && shown.front().caption == command;
+      }
       if (command == "Program help") {
         return fKelvoxH->isVisible() && !fKelvoxH->ui.memoHelp->toPlainText().isEmpty();
       }
@@ -102,6 +110,9 @@ class KeyboardTest : public QObject {
     QTest::newRow("New") << "mFileNew" << QKeySequence(Qt::CTRL | Qt::Key_N);
     QTest::newRow("Reset") << "mFileReset" << QKeySequence(Qt::CTRL | Qt::Key_R);
     QTest::newRow("Exit") << "mFileExit" << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    QTest::newRow("Export run data") << "mFileExport" << QKeySequence(Qt::CTRL | Qt::Key_S);
+    QTest::newRow("Export run data per minute")
+        << "mFileExportMinutes" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
     QTest::newRow("Program help") << "mHelpHelp" << QKeySequence(Qt::Key_F1);
   }
   void menuItemsCarryStandardKeys() {
