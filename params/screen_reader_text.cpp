@@ -3,12 +3,15 @@
 #include <cmath>
 
 #include "params/number_text.h"
+#include "params/translated_text.h"
 
 namespace kelvox {
 
 namespace {
 
-std::string Hours(double hours) { return FixedPointText(hours, 1) + " h"; }
+std::string Hours(double hours) {
+  return WithArguments(Translated("Kelvox", "%1 h"), {FixedPointText(hours, 1)});
+}
 
 }  // namespace
 
@@ -20,26 +23,29 @@ int32_t NutrientPercent(int32_t barWidth, int32_t fullWidth) {
 }
 
 std::string CultureDescription(int32_t picturesShown, int32_t nutrientPercent) {
-  std::string text;
+  const std::string percent = std::to_string(nutrientPercent);
+  // Whole sentences, so that a translation can word each count its own way.
   if (picturesShown == 0) {
-    text = "no bacteria";
-  } else if (picturesShown == 1) {
-    text = "1 bacterium";
-  } else {
-    text = std::to_string(picturesShown) + " bacteria";
+    return WithArguments(Translated("Kelvox", "no bacteria shown, nutrient %1 % left"), {percent});
   }
-  return text + " shown, nutrient " + std::to_string(nutrientPercent) + " % left";
+  if (picturesShown == 1) {
+    return WithArguments(Translated("Kelvox", "1 bacterium shown, nutrient %1 % left"), {percent});
+  }
+  return WithArguments(Translated("Kelvox", "%1 bacteria shown, nutrient %2 % left"),
+                       {std::to_string(picturesShown), percent});
 }
 
 std::string GraphDescription(const RunSummary& summary) {
-  std::string text = "Bacteria (red) peak at " + FixedPointText(summary.peakBiomass, 2) +
-                     " after " + Hours(summary.peakHour) + "; ";
+  const std::string peak = FixedPointText(summary.peakBiomass, 2);
   if (summary.nutrientRunOutHour) {
-    text += "the nutrient (blue) runs out after " + Hours(*summary.nutrientRunOutHour) + ".";
-  } else {
-    text += "the nutrient (blue) does not run out.";
+    return WithArguments(Translated("Kelvox",
+                                    "Bacteria (red) peak at %1 after %2; the nutrient (blue) runs "
+                                    "out after %3."),
+                         {peak, Hours(summary.peakHour), Hours(*summary.nutrientRunOutHour)});
   }
-  return text;
+  return WithArguments(
+      Translated("Kelvox", "Bacteria (red) peak at %1 after %2; the nutrient (blue) does not run out."),
+      {peak, Hours(summary.peakHour)});
 }
 
 }  // namespace kelvox
