@@ -17,7 +17,6 @@
 
 #include "app/display_size.h"
 #include "app/window_scaling.h"
-#include "app/display_size.h"
 #include "app/field_colour.h"
 #include "app/kelvox_main.h"
 #include "app/startup.h"
@@ -130,8 +129,8 @@ class ShownWindows {
   }
 };
 
-// What the screen shows of the main window; a scaled one is drawn by its view,
-// which paints apart from the window.
+// What the screen shows of the main window. Drawn scaled, the window's own
+// repaint leaves the scene to its view, which paints it apart.
 void RepaintShownWindow() {
   fKelvox->repaint();
   if (QGraphicsView* view = kelvox::ScalingViewOf(fKelvox)) view->viewport()->repaint();
