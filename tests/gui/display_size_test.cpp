@@ -156,6 +156,15 @@ class DisplaySizeTest : public QObject {
     QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(place));
   }
 
+  // With a teaching option on, the title spans the graph window's designed
+  // width, also while the window is drawn smaller.
+  void fittedTitleKeepsTheDesignedWidth() {
+    ScaleWindows(75, {0, 0, 1366, 768});
+    fKelvoxG->teaching->mLogScale->trigger();
+    fKelvox->btGraphClick();
+    QCOMPARE(fKelvoxG->ui.stTitle->width(), 1162 - 2 * 10);
+  }
+
   void fixedSizesIgnoreTheScreen_data() {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<int>("percent");
