@@ -5,243 +5,243 @@
     <name>Kelvox</name>
     <message>
         <source>Open samples file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo de ejemplo</translation>
     </message>
     <message>
         <source>Press OK to ignore and risk data corruption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse Aceptar para ignorar y arriesgar la corrupción de los datos.</translation>
     </message>
     <message>
         <source>Press Abort to kill the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse Interrumpir para terminar el programa.</translation>
     </message>
     <message>
         <source>Invalid data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos no válidos</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error desconocido</translation>
     </message>
     <message>
         <source>Bacteria Growth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crecimiento bacteriano.</translation>
     </message>
     <message>
         <source>Simulation time interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de tiempo de simulación</translation>
     </message>
     <message>
         <source>Simulation time in sec for 1h real time</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos de tiempo real por 1 h simulada</translation>
     </message>
     <message>
         <source>Time [h]</source>
-        <translation type="unfinished"></translation>
+        <translation>t [h]</translation>
     </message>
     <message>
         <source>Bacteria (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bacteria (*)</translation>
     </message>
     <message>
         <source>Nutrient (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutriente (*)</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Unable to open file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Bacteria growth on 1 substrate (based on extended Monod model).</source>
-        <translation type="unfinished"></translation>
+        <translation>Crecimiento bacteriano sobre 1 sustrato (basado en el modelo de Monod extendido).</translation>
     </message>
     <message>
         <source>Version 1.0 - Kelvox, a classroom simulation of bacterial growth</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión 1.0 - Kelvox, una simulación del crecimiento bacteriano para el aula</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Operación de coma flotante no válida</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>División por cero en coma flotante</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbordamiento de coma flotante</translation>
     </message>
     <message>
         <source>The culture does not come to its end within 10000 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El cultivo no llega a su fin en 10000 horas</translation>
     </message>
     <message>
         <source>With these values the biomass can only decline: the growth rate r is not above the maintenance m. For growth choose a smaller m (0 needs Settings &gt; Allow zero maintenance).</source>
-        <translation type="unfinished"></translation>
+        <translation>Con estos valores la biomasa solo puede disminuir: la tasa de crecimiento r no es mayor que el mantenimiento m. Para que crezca, elija una m menor (0 requiere Configuración &gt; Permitir mantenimiento cero).</translation>
     </message>
     <message>
         <source>With these values the biomass can only decline: at this nutrient concentration the growth rate r*S0/(a+S0) is not above m. Choose a smaller m (0 needs Settings &gt; Allow zero maintenance) or a larger S0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con estos valores la biomasa solo puede disminuir: con esta concentración de nutriente la tasa de crecimiento r*S0/(a+S0) no es mayor que m. Elija una m menor (0 requiere Configuración &gt; Permitir mantenimiento cero) o una S0 mayor.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is an invalid float</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un número válido</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo no encontrado</translation>
     </message>
     <message>
         <source>Invalid filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo no válido</translation>
     </message>
     <message>
         <source>Access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso denegado</translation>
     </message>
     <message>
         <source>Too many open files</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiados archivos abiertos</translation>
     </message>
     <message>
         <source>File cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo</translation>
     </message>
     <message>
         <source>Disk read error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de lectura del disco</translation>
     </message>
     <message>
         <source>About this sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de este ejemplo</translation>
     </message>
     <message>
         <source>No sample file has been loaded yet. The Samples button or File &gt; Reset loads one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no se ha cargado ningún archivo de ejemplo. El botón Ejemplos o Archivo &gt; Restablecer carga uno.</translation>
     </message>
     <message>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo: %1</translation>
     </message>
     <message>
         <source>The file has no remarks.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no tiene comentarios.</translation>
     </message>
     <message>
         <source>File is larger than 16 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ocupa más de 16 MiB</translation>
     </message>
     <message>
         <source>Some bacteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Unas bacterias</translation>
     </message>
     <message>
         <source>some nutrient</source>
-        <translation type="unfinished"></translation>
+        <translation>un nutriente</translation>
     </message>
     <message>
         <source>Initial bacteria biomass must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La biomasa inicial de bacterias debe ser mayor que 0</translation>
     </message>
     <message>
         <source>Initial nutrient concentration must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La concentración inicial de nutriente debe ser mayor que 0</translation>
     </message>
     <message>
         <source>Bacteria growth rate must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La tasa de crecimiento de las bacterias debe ser mayor que 0</translation>
     </message>
     <message>
         <source>Half-saturation constant must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La constante de semisaturación debe ser mayor que 0</translation>
     </message>
     <message>
         <source>Growth yield coefficient must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El coeficiente de rendimiento debe ser mayor que 0</translation>
     </message>
     <message>
         <source>Maintenance energy must be greater than or equal to 0</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La constante de mantenimiento debe ser mayor o igual que 0</translation>
     </message>
     <message>
         <source>Maintenance energy must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La constante de mantenimiento debe ser mayor que 0</translation>
     </message>
     <message>
         <source>Simulation time interval must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El intervalo de tiempo de simulación debe ser mayor que 0</translation>
     </message>
     <message>
         <source>Simulation time interval is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El intervalo de tiempo de simulación es demasiado grande</translation>
     </message>
     <message>
         <source>Growth of %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crecimiento de %1 en %2.</translation>
     </message>
     <message>
         <source>Monod model:  </source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de Monod:  </translation>
     </message>
     <message>
         <source>Extended Monod model:  </source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de Monod extendido:  </translation>
     </message>
     <message>
         <source>same parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>mismos parámetros</translation>
     </message>
     <message>
         <source>, log scale</source>
-        <translation type="unfinished"></translation>
+        <translation>, escala logarítmica</translation>
     </message>
     <message>
         <source>Bacteria N [g/l]</source>
-        <translation type="unfinished"></translation>
+        <translation>Bacteria N [g/l]</translation>
     </message>
     <message>
         <source>Nutrient S [g/l]</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutriente S [g/l]</translation>
     </message>
     <message>
         <source>S* = a·m / (r − m) = %1 g/l: below it the bacteria shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>S* = a·m / (r − m) = %1 g/l: por debajo, las bacterias disminuyen</translation>
     </message>
     <message>
         <source>S*/a = m / (r − m) = %1: below it the bacteria shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>S*/a = m / (r − m) = %1: por debajo, las bacterias disminuyen</translation>
     </message>
     <message>
         <source>largest biomass at t = %1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>biomasa máxima en t = %1 h</translation>
     </message>
     <message>
         <source>r ≤ m: μ − m is below 0 at any S, the biomass cannot grow</source>
-        <translation type="unfinished"></translation>
+        <translation>r ≤ m: μ − m es menor que 0 con cualquier S, la biomasa no puede crecer</translation>
     </message>
     <message>
         <source>slope μ − m = r − m = %1 per h while S ≫ a; doubling time ln 2 / (r − m) = %2 h</source>
-        <translation type="unfinished"></translation>
+        <translation>pendiente μ − m = r − m = %1 por h mientras S ≫ a; tiempo de duplicación ln 2 / (r − m) = %2 h</translation>
     </message>
     <message>
         <source>current values</source>
-        <translation type="unfinished"></translation>
+        <translation>valores actuales</translation>
     </message>
     <message>
         <source>growth</source>
-        <translation type="unfinished"></translation>
+        <translation>crecimiento</translation>
     </message>
     <message>
         <source>stationary</source>
-        <translation type="unfinished"></translation>
+        <translation>estacionaria</translation>
     </message>
     <message>
         <source>decline</source>
-        <translation type="unfinished"></translation>
+        <translation>declive</translation>
     </message>
     <message>
         <source>t = %1 h
@@ -250,308 +250,313 @@ S = %3 g/l
 μ(S) = %4 per h
 μ(S) − m = %5 per h
 phase: %6</source>
-        <translation type="unfinished"></translation>
+        <translation>t = %1 h
+N = %2 g/l
+S = %3 g/l
+μ(S) = %4 por h
+μ(S) − m = %5 por h
+fase: %6</translation>
     </message>
     <message>
         <source>File not written</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo no escrito</translation>
     </message>
     <message>
         <source>Export run data</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar datos de la ejecución</translation>
     </message>
     <message>
         <source>Export run data per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar datos de la ejecución por minuto</translation>
     </message>
     <message>
         <source>CSV table (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla CSV (*.csv)</translation>
     </message>
     <message>
         <source>Could not write &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>writing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>falló la escritura</translation>
     </message>
     <message>
         <source>Bacteria growth</source>
-        <translation type="unfinished"></translation>
+        <translation>Crecimiento bacteriano</translation>
     </message>
     <message>
         <source>Save image</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen</translation>
     </message>
     <message>
         <source>PNG image (*.png);;SVG drawing (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen PNG (*.png);;Dibujo SVG (*.svg)</translation>
     </message>
     <message>
         <source>The file name must end in .png or .svg.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del archivo debe terminar en .png o .svg.</translation>
     </message>
 </context>
 <context>
     <name>TfKelvox</name>
     <message>
         <source>Bacteria growth</source>
-        <translation type="unfinished"></translation>
+        <translation>Crecimiento bacteriano</translation>
     </message>
     <message>
         <source>Time t</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora t</translation>
     </message>
     <message>
         <source>Bacteria N</source>
-        <translation type="unfinished"></translation>
+        <translation>Bacteria N</translation>
     </message>
     <message>
         <source>Bacteria ΔN</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio ΔN</translation>
     </message>
     <message>
         <source>Nutrient S</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutriente</translation>
     </message>
     <message>
         <source>Nutrient</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutriente</translation>
     </message>
     <message>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejemplos</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfica</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Bacteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Bacteria</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Initial biomass</source>
-        <translation type="unfinished"></translation>
+        <translation>Biomasa inicial</translation>
     </message>
     <message>
         <source>g/l</source>
-        <translation type="unfinished"></translation>
+        <translation>g/l</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Initial concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentración inicial</translation>
     </message>
     <message>
         <source>Bacteria/Nutrient values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores bacteria/nutriente</translation>
     </message>
     <message>
         <source>Maximal growth rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa de crecimiento máxima</translation>
     </message>
     <message>
         <source>per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>por hora</translation>
     </message>
     <message>
         <source>Half-saturation constant</source>
-        <translation type="unfinished"></translation>
+        <translation>Constante de semisaturación</translation>
     </message>
     <message>
         <source>Growth yield coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficiente de rendimiento</translation>
     </message>
     <message>
         <source>Maintenance energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenimiento</translation>
     </message>
     <message>
         <source>Maintenance energy constant</source>
-        <translation type="unfinished"></translation>
+        <translation>Constante de mantenimiento</translation>
     </message>
     <message>
         <source>per g</source>
-        <translation type="unfinished"></translation>
+        <translation>por g</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Simulation time interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de tiempo de simulación</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Allow zero maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir mantenimiento cero</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Custom...</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado...</translation>
     </message>
     <message>
         <source>Program help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda del programa</translation>
     </message>
     <message>
         <source>About this sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de este ejemplo</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar</translation>
     </message>
     <message>
         <source>Export run data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar datos de la ejecución...</translation>
     </message>
     <message>
         <source>Export run data per minute...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar datos de la ejecución por minuto...</translation>
     </message>
 </context>
 <context>
     <name>TfKelvoxG</name>
     <message>
         <source>Bacteria growth</source>
-        <translation type="unfinished"></translation>
+        <translation>Crecimiento bacteriano</translation>
     </message>
     <message>
         <source>Growth of some bacteria on some nutrient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crecimiento de unas bacterias en un nutriente.</translation>
     </message>
     <message>
         <source>Monod model: </source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de Monod: </translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>(*) Bacteria as N / (a * γ) and nutrient as S / a</source>
-        <translation type="unfinished"></translation>
+        <translation>(*) Bacterias como N / (a * γ) y nutriente como S / a</translation>
     </message>
     <message>
         <source>Real units, a log scale, marks that explain the model, values under the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades reales, escala logarítmica, marcas que explican el modelo, valores bajo el ratón</translation>
     </message>
     <message>
         <source>Teaching options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones didácticas</translation>
     </message>
     <message>
         <source>Show these curves, lighter, in the next plots to compare runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar estas curvas, más claras, en las gráficas siguientes para comparar ejecuciones</translation>
     </message>
     <message>
         <source>Keep these curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar curvas</translation>
     </message>
     <message>
         <source>Clear kept curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar conservadas</translation>
     </message>
     <message>
         <source>Real units (g/l, hours)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades reales (g/l, horas)</translation>
     </message>
     <message>
         <source>Log scale for bacteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala logarítmica para las bacterias</translation>
     </message>
     <message>
         <source>Explain the model (S*, largest biomass)</source>
-        <translation type="unfinished"></translation>
+        <translation>Explicar el modelo (S*, biomasa máxima)</translation>
     </message>
     <message>
         <source>Show values under the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar valores bajo el ratón</translation>
     </message>
     <message>
         <source>Save image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen...</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir...</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
 </context>
 <context>
     <name>TfKelvoxH</name>
     <message>
         <source>Bacteria growth</source>
-        <translation type="unfinished"></translation>
+        <translation>Crecimiento bacteriano</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 </TS>
