@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Press OK to ignore and risk data corruption.</source>
-        <translation>Pulse Aceptar para ignorar y arriesgar la corrupción de los datos.</translation>
+        <translation>Pulse Aceptar para ignorar el error, con el riesgo de dañar los datos.</translation>
     </message>
     <message>
         <source>Press Abort to kill the program.</source>
@@ -297,6 +297,200 @@ fase: %6</translation>
         <source>The file name must end in .png or .svg.</source>
         <translation>El nombre del archivo debe terminar en .png o .svg.</translation>
     </message>
+    <message>
+        <source>Could not write to standard output</source>
+        <translation>No se pudo escribir en la salida estándar</translation>
+    </message>
+    <message>
+        <source>Try kelvox --help.</source>
+        <translation>Pruebe kelvox --help.</translation>
+    </message>
+    <message>
+        <source>Invalid data: %1!</source>
+        <translation>Datos no válidos: %1!</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>no bacteria shown, nutrient %1 % left</source>
+        <translation>ninguna bacteria mostrada, queda un %1 % de nutriente</translation>
+    </message>
+    <message>
+        <source>1 bacterium shown, nutrient %1 % left</source>
+        <translation>1 bacteria mostrada, queda un %1 % de nutriente</translation>
+    </message>
+    <message>
+        <source>%1 bacteria shown, nutrient %2 % left</source>
+        <translation>%1 bacterias mostradas, queda un %2 % de nutriente</translation>
+    </message>
+    <message>
+        <source>Bacteria (red) peak at %1 after %2; the nutrient (blue) runs out after %3.</source>
+        <translation>Las bacterias (en rojo) llegan a su máximo de %1 al cabo de %2; el nutriente (en azul) se agota al cabo de %3.</translation>
+    </message>
+    <message>
+        <source>Bacteria (red) peak at %1 after %2; the nutrient (blue) does not run out.</source>
+        <translation>Las bacterias (en rojo) llegan a su máximo de %1 al cabo de %2; el nutriente (en azul) no se agota.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number; write it with a decimal point, as in 0.25</source>
+        <translation>%1: &quot;%2&quot; no es un número; escríbalo con punto decimal, como en 0.25</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; ends neither in .png nor in .svg</source>
+        <translation>%1: &quot;%2&quot; no termina en .png ni en .svg</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is neither design nor real</source>
+        <translation>%1: &quot;%2&quot; no es ni design ni real</translation>
+    </message>
+    <message>
+        <source>Take the bacteria, the nutrient, r and a from a sample file, as the Samples button does.</source>
+        <translation>Toma las bacterias, el nutriente, r y a de un archivo de ejemplo, como el botón Ejemplos.</translation>
+    </message>
+    <message>
+        <source>The name of the bacteria.</source>
+        <translation>El nombre de las bacterias.</translation>
+    </message>
+    <message>
+        <source>The description of the nutrient.</source>
+        <translation>La descripción del nutriente.</translation>
+    </message>
+    <message>
+        <source>Initial biomass N0, in g/l.</source>
+        <translation>Biomasa inicial N0, en g/l.</translation>
+    </message>
+    <message>
+        <source>Initial nutrient concentration S0, in g/l.</source>
+        <translation>Concentración inicial de nutriente S0, en g/l.</translation>
+    </message>
+    <message>
+        <source>Maximal growth rate r, per hour.</source>
+        <translation>Tasa de crecimiento máxima r, por hora.</translation>
+    </message>
+    <message>
+        <source>Half-saturation constant a, in g/l.</source>
+        <translation>Constante de semisaturación a, en g/l.</translation>
+    </message>
+    <message>
+        <source>Growth yield coefficient (gamma).</source>
+        <translation>Coeficiente de rendimiento (gamma).</translation>
+    </message>
+    <message>
+        <source>Maintenance energy constant m; 0 is allowed.</source>
+        <translation>Constante de mantenimiento m; se permite 0.</translation>
+    </message>
+    <message>
+        <source>Write the run as CSV, one row per simulated hour, as the run shows it; - writes to standard output.</source>
+        <translation>Escribe la ejecución como CSV, una fila por hora simulada, como la muestra la ejecución; - escribe en la salida estándar.</translation>
+    </message>
+    <message>
+        <source>With --series: one row per model minute instead.</source>
+        <translation>Con --series: en su lugar, una fila por minuto del modelo.</translation>
+    </message>
+    <message>
+        <source>Write the Graph window&apos;s picture: PNG (1140 x 600 pixels) or SVG, by the file&apos;s extension.</source>
+        <translation>Escribe la imagen de la ventana de la gráfica: PNG (1140 x 600 píxeles) o SVG, según la extensión del archivo.</translation>
+    </message>
+    <message>
+        <source>With --graph: design, the default, draws the window&apos;s normalised graph; real draws biomass and nutrient in g/l on two axes over hours, with round ticks and a grid, as the Graph window&apos;s &quot;Real units&quot; option does.</source>
+        <translation>Con --graph: design, el valor predeterminado, dibuja la gráfica normalizada de la ventana; real dibuja la biomasa y el nutriente en g/l en dos ejes frente a las horas, con marcas redondas y una cuadrícula, como la opción &quot;Unidades reales&quot; de la ventana de la gráfica.</translation>
+    </message>
+    <message>
+        <source>With --graph: the biomass axis in decades, with the slope r - m and the doubling time of the exponential phase, as the Graph window&apos;s &quot;Log scale&quot; option does.</source>
+        <translation>Con --graph: el eje de la biomasa en décadas, con la pendiente r - m y el tiempo de duplicación de la fase exponencial, como la opción &quot;Escala logarítmica&quot; de la ventana de la gráfica.</translation>
+    </message>
+    <message>
+        <source>Show this text and exit.</source>
+        <translation>Muestra este texto y termina.</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s name and version and exit.</source>
+        <translation>Muestra el nombre y la versión del programa y termina.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;; options begin with --</source>
+        <translation>argumento inesperado &quot;%1&quot;; las opciones empiezan por --</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>opción desconocida &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 no admite ningún valor</translation>
+    </message>
+    <message>
+        <source>%1 needs a value: %1 %2</source>
+        <translation>%1 necesita un valor: %1 %2</translation>
+    </message>
+    <message>
+        <source>nothing to write: give --series FILE or --graph FILE (see --help)</source>
+        <translation>nada que escribir: indique --series FILE o --graph FILE (vea --help)</translation>
+    </message>
+    <message>
+        <source>--every-minute needs --series FILE</source>
+        <translation>--every-minute necesita --series FILE</translation>
+    </message>
+    <message>
+        <source>--units real and --log need --graph FILE</source>
+        <translation>--units real y --log necesitan --graph FILE</translation>
+    </message>
+    <message>
+        <source>Usage: kelvox [OPTION]...
+A classroom simulation of bacterial growth on one nutrient.
+
+Without options Kelvox opens its window. With --series or --graph it plans the
+run as Start does, writes the files and exits; no window opens and no display
+is needed.
+</source>
+        <translation>Uso: kelvox [OPCIÓN]...
+Una simulación para el aula del crecimiento bacteriano sobre un nutriente.
+
+Sin opciones Kelvox abre su ventana. Con --series o --graph planifica la
+ejecución como Iniciar, escribe los archivos y termina; no se abre ninguna
+ventana y no hace falta pantalla.
+</translation>
+    </message>
+    <message>
+        <source>The culture starts as the window&apos;s fields do: %1 on %2,
+N0 %3, S0 %4, r %5, a %6, yield %7, m %8. A sample file replaces the names,
+r and a; the options below replace single values, whatever their order.
+Numbers take a decimal point, whatever the regional settings. The values are
+checked as Start checks them, zero maintenance allowed.
+</source>
+        <translation>El cultivo empieza como los campos de la ventana: %1 en %2,
+N0 %3, S0 %4, r %5, a %6, rendimiento %7, m %8. Un archivo de ejemplo
+sustituye los nombres, r y a; las opciones de abajo sustituyen valores
+sueltos, sea cual sea su orden. Los números llevan punto decimal, sea cual
+sea la configuración regional. Los valores se comprueban como al Iniciar,
+con el mantenimiento cero permitido.
+</translation>
+    </message>
+    <message>
+        <source>Options (--option VALUE or --option=VALUE):</source>
+        <translation>Opciones (--opción VALOR o --opción=VALOR):</translation>
+    </message>
+    <message>
+        <source>Example: %1</source>
+        <translation>Ejemplo: %1</translation>
+    </message>
+    <message>
+        <source>Messages go to standard error. Exit status: 0 when everything was written;
+1 for invalid data or a sample file that cannot be read, and then no file is
+written, or for a file that cannot be written; 2 for a wrong command line.
+</source>
+        <translation>Los mensajes van a la salida de errores. Estado de salida: 0 cuando se ha
+escrito todo; 1 con datos no válidos o un archivo de ejemplo que no se puede
+leer, y entonces no se escribe ningún archivo, o con un archivo que no se
+puede escribir; 2 con una línea de órdenes errónea.
+</translation>
+    </message>
+    <message>
+        <source>Examples:</source>
+        <translation>Ejemplos:</translation>
+    </message>
 </context>
 <context>
     <name>TfKelvox</name>
@@ -464,6 +658,130 @@ fase: %6</translation>
         <source>Export run data per minute...</source>
         <translation>Exportar datos de la ejecución por minuto...</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Display size</source>
+        <translation>Tamaño de la pantalla</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Predeterminado del sistema</translation>
+    </message>
+    <message>
+        <source>A new language shows at the next start</source>
+        <translation>Un idioma nuevo se muestra en el siguiente inicio</translation>
+    </message>
+    <message>
+        <source>Fit to screen</source>
+        <translation>Ajustar a la pantalla</translation>
+    </message>
+    <message>
+        <source>75 %</source>
+        <translation>75 %</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source>125 %</source>
+        <translation>125 %</translation>
+    </message>
+    <message>
+        <source>150 %</source>
+        <translation>150 %</translation>
+    </message>
+    <message>
+        <source>A new size shows at the next start</source>
+        <translation>Un tamaño nuevo se muestra en el siguiente inicio</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Name of the bacteria</source>
+        <translation>Nombre de las bacterias</translation>
+    </message>
+    <message>
+        <source>Initial biomass N0 of the bacteria, in %1</source>
+        <translation>Biomasa inicial N0 de las bacterias, en %1</translation>
+    </message>
+    <message>
+        <source>Description of the nutrient</source>
+        <translation>Descripción del nutriente</translation>
+    </message>
+    <message>
+        <source>Initial concentration S0 of the nutrient, in %1</source>
+        <translation>Concentración inicial S0 del nutriente, en %1</translation>
+    </message>
+    <message>
+        <source>Maximal growth rate r, %1</source>
+        <translation>Tasa de crecimiento máxima r, %1</translation>
+    </message>
+    <message>
+        <source>Half-saturation constant a, in %1</source>
+        <translation>Constante de semisaturación a, en %1</translation>
+    </message>
+    <message>
+        <source>Growth yield coefficient γ, grams of bacteria per gram of nutrient, without unit</source>
+        <translation>Coeficiente de rendimiento γ, gramos de bacterias por gramo de nutriente, sin unidad</translation>
+    </message>
+    <message>
+        <source>Maintenance energy constant m, %1</source>
+        <translation>Constante de mantenimiento m, %1</translation>
+    </message>
+    <message>
+        <source>Simulated time, in h</source>
+        <translation>Tiempo simulado, en h</translation>
+    </message>
+    <message>
+        <source>Biomass of the bacteria, in g/l</source>
+        <translation>Biomasa de las bacterias, en g/l</translation>
+    </message>
+    <message>
+        <source>Change of the biomass over the last minute, in g/l; green when it grows, red when it declines</source>
+        <translation>Cambio de la biomasa en el último minuto, en g/l; verde cuando crece, rojo cuando disminuye</translation>
+    </message>
+    <message>
+        <source>Nutrient concentration, in g/l</source>
+        <translation>Concentración de nutriente, en g/l</translation>
+    </message>
+    <message>
+        <source>Culture</source>
+        <translation>Cultivo</translation>
+    </message>
+    <message>
+        <source>Nutrient left, in % of the start</source>
+        <translation>Nutriente que queda, en % del inicial</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Start or stop</source>
+        <translation>Iniciar o detener</translation>
+    </message>
+    <message>
+        <source>Pause or resume</source>
+        <translation>Pausar o reanudar</translation>
+    </message>
+    <message>
+        <source>Load a sample</source>
+        <translation>Cargar un ejemplo</translation>
+    </message>
+    <message>
+        <source>Plot the run</source>
+        <translation>Dibujar la ejecución</translation>
+    </message>
+    <message>
+        <source>Close the window</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
 </context>
 <context>
     <name>TfKelvoxG</name>
@@ -546,6 +864,10 @@ fase: %6</translation>
     <message>
         <source>Ctrl+P</source>
         <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Growth graph</source>
+        <translation>Gráfica del crecimiento</translation>
     </message>
 </context>
 <context>
