@@ -14,7 +14,7 @@ expect="$2"
 shots="$3"
 
 if [[ -z "${DISPLAY:-}" ]]; then
-  exec xvfb-run -a -s "-screen 0 1600x900x24" "$0" "$@"
+  exec "$(dirname "$0")/../x_server.sh" 1600x900x24 "$0" "$@"
 fi
 
 workdir="$(mktemp -d)"

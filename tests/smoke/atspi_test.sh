@@ -16,7 +16,7 @@ command -v dbus-run-session >/dev/null || skip "no dbus-run-session (package dbu
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "no pyatspi (package python3-pyatspi)"
 
 if [[ -z "${DISPLAY:-}" ]]; then
-  exec xvfb-run -a -s "-screen 0 1600x900x24" "$0" "$@"
+  exec "$(dirname "$0")/../x_server.sh" 1600x900x24 "$0" "$@"
 fi
 if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]]; then
   exec dbus-run-session -- "$0" "$@"

@@ -13,7 +13,7 @@ setting="$3"
 expect="$4"
 
 if [[ -z "${DISPLAY:-}" ]]; then
-  exec xvfb-run -a -s "-screen 0 ${screen}x24" "$0" "$@"
+  exec "$(dirname "$0")/../x_server.sh" "${screen}x24" "$0" "$@"
 fi
 : "${XDG_CONFIG_HOME:?the test's settings must not be the user's}"
 screen_width=${screen%x*}

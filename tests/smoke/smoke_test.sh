@@ -7,7 +7,7 @@ program="$1"
 screenshot="$2"
 
 if [[ -z "${DISPLAY:-}" ]]; then
-  exec xvfb-run -a -s "-screen 0 1600x900x24" "$0" "$@"
+  exec "$(dirname "$0")/../x_server.sh" 1600x900x24 "$0" "$@"
 fi
 
 "$program" &
