@@ -12,6 +12,7 @@
 #include "app/field_text.h"
 #include "app/keyboard.h"
 #include "app/label_fit.h"
+#include "app/run_settings_store.h"
 #include "app/series_arrays.h"
 #include "help/about_notice.h"
 #include "model/invalid_data_error.h"
@@ -39,6 +40,7 @@ TfKelvox::TfKelvox(QWidget* parent) : QMainWindow(parent) {
   InstallAccessibleInterfaces();
   DescribeMainWindow(ui);
   Guarded([this] { FormCreate(); });
+  SetRunOptions(StoredRunOptions());
 }
 
 TfKelvox::~TfKelvox() = default;
@@ -52,6 +54,8 @@ void TfKelvox::ConnectCommands() {
   ConnectMenuItem(ui.mSettingsMaintenance0, this, &TfKelvox::mSettingsMaintenance0Click);
   ConnectMenuItem(ui.mSettingsTimeAuto, this, &TfKelvox::mSettingsTimeAutoClick);
   ConnectMenuItem(ui.mSettingsTimeCustom, this, &TfKelvox::mSettingsTimeCustomClick);
+  ConnectMenuItem(ui.mSettingsEndAt, this, &TfKelvox::mSettingsEndAtClick);
+  ConnectMenuItem(ui.mSettingsLag, this, &TfKelvox::mSettingsLagClick);
   ConnectMenuItem(ui.mHelpBacteria, this, &TfKelvox::mHelpBacteriaClick);
   ConnectMenuItem(ui.mHelpHelp, this, &TfKelvox::mHelpHelpClick);
   ConnectMenuItem(ui.mHelpSample, this, &TfKelvox::mHelpSampleClick);

@@ -13,6 +13,7 @@
 #include "model/growth_parameters.h"
 #include "params/display_scale.h"
 #include "params/run_table.h"
+#include "model/run_options.h"
 #include "params/sample_file.h"
 #include "ui_kelvox_main.h"
 
@@ -42,6 +43,8 @@ class TfKelvox : public QMainWindow {
   std::unique_ptr<AboutNotice> pnAbout;
 
   void FormCreate();
+  // The run settings in use from now on, ticked in the menu; not stored.
+  void SetRunOptions(const RunOptions& options);
   void mFileNewClick();
   void mFileResetClick();
   void mFileExportClick();
@@ -52,6 +55,8 @@ class TfKelvox : public QMainWindow {
   void mSettingsTimeCustomClick();
   void mSettingsLanguageClick(const QString& code);
   void mSettingsDisplayClick(DisplaySize choice);
+  void mSettingsEndAtClick();
+  void mSettingsLagClick();
   void mHelpBacteriaClick();
   void mHelpHelpClick();
   void mHelpSampleClick();
@@ -108,6 +113,8 @@ class TfKelvox : public QMainWindow {
   // The sample file loaded last, empty before the first, and its remarks.
   std::string loadedSampleFile;
   SampleNotes loadedSampleNotes;
+  // Lag and end of the run, for every Start and Graph.
+  RunOptions runOptions;
   // Index 1 to 600, as the pictures are counted; element 0 is unused.
   std::array<QLabel*, kCulturePictures + 1> imCulture{};
   // Seeded once, never from the clock: every start replays the same places.

@@ -18,6 +18,7 @@ int32_t TfKelvoxProbe::iImagesMax(const TfKelvox& w) { return w.iImagesMax; }
 int32_t TfKelvoxProbe::iImagesShown(const TfKelvox& w) { return w.iImagesShown; }
 int32_t TfKelvoxProbe::iHours(const TfKelvox& w) { return w.iHours; }
 int32_t TfKelvoxProbe::iInterval(const TfKelvox& w) { return w.iInterval; }
+RunOptions TfKelvoxProbe::runOptions(const TfKelvox& w) { return w.runOptions; }
 double TfKelvoxProbe::rGrowthRate(const TfKelvox& w) { return w.rGrowthRate; }
 double TfKelvoxProbe::rHalfSat(const TfKelvox& w) { return w.rHalfSat; }
 const std::string& TfKelvoxProbe::sBacteriaName(const TfKelvox& w) { return w.sBacteriaName; }

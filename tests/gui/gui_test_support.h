@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/dialogs.h"
+#include "model/run_options.h"
 #include "params/separators.h"
 
 class QLabel;
@@ -35,6 +36,7 @@ struct TfKelvoxProbe {
   static int32_t iImagesShown(const TfKelvox& w);
   static int32_t iHours(const TfKelvox& w);
   static int32_t iInterval(const TfKelvox& w);
+  static RunOptions runOptions(const TfKelvox& w);
   static double rGrowthRate(const TfKelvox& w);
   static double rHalfSat(const TfKelvox& w);
   static const std::string& sBacteriaName(const TfKelvox& w);

@@ -1,0 +1,53 @@
+// Settings > End the run at... and Settings > Lag phase...: each asks for its
+// value in an input box; the menu item is ticked while its setting is in use.
+#include <QString>
+#include <string>
+
+#include "app/dialogs.h"
+#include "app/kelvox_main.h"
+#include "app/run_settings_store.h"
+#include "params/read_parameters.h"
+#include "params/run_settings_text.h"
+
+namespace kelvox {
+
+void TfKelvox::SetRunOptions(const RunOptions& options) {
+  runOptions = options;
+  ui.mSettingsEndAt->setChecked(runOptions.endAtHours.has_value());
+  ui.mSettingsLag->setChecked(runOptions.lagHours != 0);
+}
+
+// Cancel keeps the setting; a confirmed empty answer removes the end. A new
+// value counts from the next Start or Graph.
+void TfKelvox::mSettingsEndAtClick() {
+  const QString defaultText = QString::fromStdString(EndAtHoursText(runOptions.endAtHours));
+  const QString text = CurrentDialogs().InputBox(
+      QStringLiteral("End the run at"),
+      QStringLiteral("Largest simulated time of a run in hours (empty for none)"), defaultText);
+  RunOptions options = runOptions;
+  const std::string error = EndAtHoursFromText(text.toStdString(), options.endAtHours);
+  if (!error.empty()) {
+    ShowInvalidData(error);
+    return;
+  }
+  SetRunOptions(options);
+  StoreRunOptions(runOptions);
+}
+
+void TfKelvox::mSettingsLagClick() {
+  const QString defaultText = QString::fromStdString(LagHoursText(runOptions.lagHours));
+  const QString text = CurrentDialogs().InputBox(
+      QStringLiteral("Lag phase"),
+      QStringLiteral("Lag time in hours, before which the bacteria do not grow (0 for none)"),
+      defaultText);
+  RunOptions options = runOptions;
+  const std::string error = LagHoursFromText(text.toStdString(), options.lagHours);
+  if (!error.empty()) {
+    ShowInvalidData(error);
+    return;
+  }
+  SetRunOptions(options);
+  StoreRunOptions(runOptions);
+}
+
+}  // namespace kelvox
