@@ -115,6 +115,8 @@ class TfKelvox : public QMainWindow {
   SampleNotes loadedSampleNotes;
   // Lag and end of the run, for every Start and Graph.
   RunOptions runOptions;
+  // The run on the window ends at its end-at hour before its culture's end.
+  bool runCutShort = false;
   // Index 1 to 600, as the pictures are counted; element 0 is unused.
   std::array<QLabel*, kCulturePictures + 1> imCulture{};
   // Seeded once, never from the clock: every start replays the same places.

@@ -67,8 +67,10 @@ void TfKelvox::StartRun() {
   ReadGrowthParameters(sBacteriaName, sNutrientName, parameters);
   SetRunParameters(parameters);
   ShowGrowthHint(parameters);
-  PlanRunLength(parameters, SeriesMode::kRun, iSteps, iHours, rBacteriaMax);
-  FillRunSeries(parameters, SeriesMode::kRun, iSteps, iHours, aTime, aBacteria, aNutrient);
+  runCutShort =
+      PlanRunLength(parameters, SeriesMode::kRun, iSteps, iHours, rBacteriaMax, runOptions);
+  FillRunSeries(parameters, SeriesMode::kRun, iSteps, iHours, aTime, aBacteria, aNutrient,
+                runOptions);
   iStep = 0;
   iImagesShown = 0;
   // Every run shows its first frame after the short start-up interval; the
@@ -129,8 +131,9 @@ void TfKelvox::tiBacteriaTimer() {
 void TfKelvox::ShowFirstFrame() {
   iImagesMax = ImagesMax(aBacteria[0], rBacteriaMax);
   // With maintenance the culture dies down: its last frame shows no bacteria,
-  // although the series ends just above zero.
-  if (rMaintenance != 0) aBacteria[iSteps] = 0;
+  // although the series ends just above zero. A run cut short by its end-at
+  // hour ends with its culture alive and shows the biomass it has.
+  if (rMaintenance != 0 && !runCutShort) aBacteria[iSteps] = 0;
   SetWidth(ui.shNutrient, kNutrientBarWidth);
   // A new interval takes effect here, at the first tick of the next run.
   tiBacteria.setInterval(iInterval);

@@ -52,7 +52,7 @@ QByteArray GraphFile(const RequestedCulture& culture, const GraphOptions& option
                      ImageFormat format) {
   TfKelvoxG graph;
   graph.teaching->UseOptions(options);
-  graph.Plot(culture.parameters, MaximumLabelWanted(culture.maintenanceText));
+  graph.Plot(culture.parameters, MaximumLabelWanted(culture.maintenanceText), RunOptions{});
   graph.teaching->Plotted(culture.parameters);
   return GraphPictureFile(graph, format);
 }

@@ -6,6 +6,7 @@
 #include "graph/graph_captions.h"
 #include "graph/graph_drawing.h"
 #include "graph/kelvox_graph.h"
+#include "graph/lag_mark.h"
 #include "model/growth_parameters.h"
 #include "model/planned_run.h"
 #include "model/run_summary.h"
@@ -32,7 +33,7 @@ void TfKelvox::btGraphClick() {
 
   // A culture that cannot be planned leaves the cleared plot, and the window is
   // not shown.
-  graph.Plot(parameters, MaximumLabelWanted(ui.edMaintenance->text().toStdString()));
+  graph.Plot(parameters, MaximumLabelWanted(ui.edMaintenance->text().toStdString()), runOptions);
   graph.teaching->Plotted(parameters);
 
   graph.ui.imGraph->setAccessibleDescription(QString::fromStdString(
@@ -42,15 +43,17 @@ void TfKelvox::btGraphClick() {
   graph.activateWindow();
 }
 
-void TfKelvoxG::Plot(const GrowthParameters& parameters, bool labelMaximum) {
+void TfKelvoxG::Plot(const GrowthParameters& parameters, bool labelMaximum,
+                     const RunOptions& options) {
   const PlotFrame frame = GraphFrame();
   picture = PlotPicture{iGraphWidth, iGraphHeight, {}};
   const auto paint = qScopeGuard([this] { PaintPicture(); });
   ClearGraph(picture, iGraphWidth, iGraphHeight);
   DrawAxes(picture, frame, Translated("Kelvox", "Time [h]"), Translated("Kelvox", "Bacteria (*)"),
            Translated("Kelvox", "Nutrient (*)"));
-  plan = PlanGrowthRun(parameters, SeriesMode::kGraph);
+  plan = PlanGrowthRun(parameters, SeriesMode::kGraph, options);
   DrawCurves(picture, plan, frame, labelMaximum);
+  DrawLagEnd(picture, options.lagHours, plan.hours, frame);
 }
 
 }  // namespace kelvox

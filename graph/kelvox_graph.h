@@ -29,10 +29,11 @@ class TfKelvoxG : public QWidget {
 
   // Describes the plot in `picture`: cleared, its axes, the culture planned
   // in graph mode into `plan`, its curves, the largest biomass labelled only
-  // when `labelMaximum`; then paints it on the bitmap. What has been described
+  // when `labelMaximum`, the end of a lag marked; then paints it on the
+  // bitmap. The options' lag and end of the run shape the plan. What has been described
   // is painted also when an error ends the plot early: a culture that cannot be
   // planned leaves the cleared plot with its axes.
-  void Plot(const GrowthParameters& parameters, bool labelMaximum);
+  void Plot(const GrowthParameters& parameters, bool labelMaximum, const RunOptions& options);
 
   void mGraphSaveImageClick();
   void mGraphCopyClick();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/growth_parameters.h"
+#include "model/run_options.h"
 
 namespace kelvox {
 
@@ -20,21 +21,30 @@ struct PlannedRun {
   std::vector<double> time;      // hours
   std::vector<double> bacteria;  // N, g/l in run mode
   std::vector<double> nutrient;  // S, g/l in run mode
+  // The run ends at its end-at hour before its culture came to its end.
+  bool cutShort = false;
 };
 
 // Plans the run of `parameters` and fills its series. Raises FloatingPointError
 // or PlanningLimitError.
-PlannedRun PlanGrowthRun(const GrowthParameters& parameters, SeriesMode mode);
+//
+// With a lag, no planning step and no series step that starts before the lag
+// changes N or S. With an end of the run, a run planned longer ends at that
+// hour, and the planning stops there, so that a culture slower than the
+// planning limit still gives a run. The default options give the designed run.
+PlannedRun PlanGrowthRun(const GrowthParameters& parameters, SeriesMode mode,
+                         const RunOptions& options = {});
 
 // The two halves of PlanGrowthRun, for callers that keep a run's length and its
 // series in places of their own. On an error they leave what was written:
 // PlanRunLength steps and hours unchanged and maxBiomass as far as reached,
 // FillRunSeries the elements stored so far (partly scaled when the graph scale
 // fails).
-void PlanRunLength(const GrowthParameters& parameters, SeriesMode mode, int32_t& steps,
-                   int32_t& hours, double& maxBiomass);
+// PlanRunLength gives back whether the run was cut short.
+bool PlanRunLength(const GrowthParameters& parameters, SeriesMode mode, int32_t& steps,
+                   int32_t& hours, double& maxBiomass, const RunOptions& options = {});
 void FillRunSeries(const GrowthParameters& parameters, SeriesMode mode, int32_t steps,
                    int32_t hours, std::vector<double>& time, std::vector<double>& bacteria,
-                   std::vector<double>& nutrient);
+                   std::vector<double>& nutrient, const RunOptions& options = {});
 
 }  // namespace kelvox

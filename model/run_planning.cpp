@@ -1,6 +1,7 @@
 #include "model/run_planning.h"
 
 #include <cmath>
+#include <limits>
 
 #include "model/float_rule.h"
 #include "model/model_step.h"
@@ -30,7 +31,19 @@ struct Culture {
   double maxBiomass;
 };
 
-enum class BlockEnd { kBlockDone, kCultureEnded, kBeyondLimit };
+enum class BlockEnd { kBlockDone, kCultureEnded, kEndOfRun, kBeyondLimit };
+
+// The lag and the end of the run as the planning compares them with the time:
+// no end of the run is an end at infinity.
+struct PlanningBounds {
+  double lag;
+  double endOfRun;
+};
+
+PlanningBounds BoundsOf(const RunOptions& options) {
+  return {options.lagHours, options.endAtHours ? static_cast<double>(*options.endAtHours)
+                                               : std::numeric_limits<double>::infinity()};
+}
 
 // The biomass the nutrient allows without maintenance: N0 + gamma * S0.
 template <typename Arithmetic>
@@ -55,19 +68,25 @@ bool CultureEnded(const GrowthParameters& p, double N) {
 // With checked arithmetic `maxBiomass` follows step by step, so that an error
 // leaves the value reached; else it is left to the caller.
 template <typename Arithmetic, bool PlainMonod>
-BlockEnd SimulateSteps(Culture& culture, const GrowthParameters& p, int maxSteps, int& stepsDone,
-                       double& maxBiomass) {
+BlockEnd SimulateSteps(Culture& culture, const GrowthParameters& p, const PlanningBounds& bounds,
+                       int maxSteps, int& stepsDone, double& maxBiomass) {
   Culture c = culture;
   BlockEnd end = BlockEnd::kBlockDone;
   int done = 0;
   while (done < maxSteps) {
+    // A step that starts within the lag changes nothing.
+    const bool growing = !Arithmetic::Less(c.t, bounds.lag);
     c.t = Arithmetic::Add(c.t, kPlanningStep);
-    ModelStepWith<Arithmetic>(c.N, c.S, p.r, p.a, p.gamma, p.m, kPlanningStep);
+    if (growing) ModelStepWith<Arithmetic>(c.N, c.S, p.r, p.a, p.gamma, p.m, kPlanningStep);
     if (Arithmetic::Less(c.maxBiomass, c.N)) c.maxBiomass = c.N;
     if constexpr (Arithmetic::kChecked) maxBiomass = c.maxBiomass;
     ++done;
     if (CultureEnded<Arithmetic, PlainMonod>(p, c.N)) {
       end = BlockEnd::kCultureEnded;
+      break;
+    }
+    if (!Arithmetic::Less(c.t, bounds.endOfRun)) {
+      end = BlockEnd::kEndOfRun;
       break;
     }
     if (c.t > kPlanningLimitHours) {
@@ -84,21 +103,22 @@ BlockEnd SimulateSteps(Culture& culture, const GrowthParameters& p, int maxSteps
 // Plans block by block without checks; a block that raised a flag is simulated
 // again from its start with every operation checked, to find the one that did.
 template <bool PlainMonod>
-double SimulateToTheEnd(const GrowthParameters& p, double& maxBiomass) {
+double SimulateToTheEnd(const GrowthParameters& p, const PlanningBounds& bounds,
+                        double& maxBiomass, BlockEnd& end) {
   Culture culture{p.N0, p.S0, 0.0, p.N0};
   maxBiomass = p.N0;
-  BlockEnd end = BlockEnd::kBlockDone;
+  end = BlockEnd::kBlockDone;
   while (end == BlockEnd::kBlockDone) {
     const Culture blockStart = culture;
     int stepsDone = 0;
     fp::ClearFlags();
-    end =
-        SimulateSteps<PlainArithmetic, PlainMonod>(culture, p, kBlockSteps, stepsDone, maxBiomass);
+    end = SimulateSteps<PlainArithmetic, PlainMonod>(culture, p, bounds, kBlockSteps, stepsDone,
+                                                     maxBiomass);
     if (fp::PendingFault() != FloatFault::kNone) {
       culture = blockStart;
       int replayed = 0;
-      end =
-          SimulateSteps<CheckedArithmetic, PlainMonod>(culture, p, stepsDone, replayed, maxBiomass);
+      end = SimulateSteps<CheckedArithmetic, PlainMonod>(culture, p, bounds, stepsDone, replayed,
+                                                         maxBiomass);
     }
     maxBiomass = culture.maxBiomass;
   }
@@ -108,11 +128,13 @@ double SimulateToTheEnd(const GrowthParameters& p, double& maxBiomass) {
 
 }  // namespace
 
-void PlanRunLength(const GrowthParameters& p, SeriesMode mode, int32_t& steps, int32_t& hours,
-                   double& maxBiomass) {
+bool PlanRunLength(const GrowthParameters& p, SeriesMode mode, int32_t& steps, int32_t& hours,
+                   double& maxBiomass, const RunOptions& options) {
   const bool plainMonod = (p.m == 0.0);  // a negative zero counts as 0
-  const double endTime =
-      plainMonod ? SimulateToTheEnd<true>(p, maxBiomass) : SimulateToTheEnd<false>(p, maxBiomass);
+  const PlanningBounds bounds = BoundsOf(options);
+  BlockEnd end = BlockEnd::kBlockDone;
+  const double endTime = plainMonod ? SimulateToTheEnd<true>(p, bounds, maxBiomass, end)
+                                    : SimulateToTheEnd<false>(p, bounds, maxBiomass, end);
 
   // The whole hours of the run plus a margin of 2 hours, 3 more without
   // maintenance, where the curve only approaches its end value.
@@ -121,9 +143,16 @@ void PlanRunLength(const GrowthParameters& p, SeriesMode mode, int32_t& steps, i
     maxBiomass = FinalBiomass<CheckedArithmetic>(p);
     plannedHours += 3;
   }
+  // A run planned longer than its end ends there; one whose planning reached
+  // the end before the culture's end has been cut short, its culture alive.
+  const bool cutShort = (end == BlockEnd::kEndOfRun);
+  if (options.endAtHours && (cutShort || plannedHours > *options.endAtHours)) {
+    plannedHours = *options.endAtHours;
+  }
   if (mode == SeriesMode::kGraph) maxBiomass = fp::Divide(maxBiomass, fp::Multiply(p.a, p.gamma));
   hours = plannedHours;
   steps = plannedHours * kSeriesStepsPerHour;
+  return cutShort;
 }
 
 namespace {
@@ -145,16 +174,24 @@ double SeriesTime(int32_t i, int32_t steps, int32_t hours) {
   return static_cast<double>(static_cast<int64_t>(i) * hours) / static_cast<double>(steps);
 }
 
+// The number of leading series steps that start within the lag.
+int32_t LagSteps(double lagHours, int32_t steps, int32_t hours) {
+  int32_t lagSteps = 0;
+  while (lagSteps < steps && SeriesTime(lagSteps, steps, hours) < lagHours) ++lagSteps;
+  return lagSteps;
+}
+
 template <typename Arithmetic>
-void SimulateSeries(const GrowthParameters& p, int32_t steps, int32_t hours,
+void SimulateSeries(const GrowthParameters& p, int32_t steps, int32_t hours, double lagHours,
                     std::vector<double>& time, std::vector<double>& bacteria,
                     std::vector<double>& nutrient) {
   StartSeries(p.N0, p.S0, steps, time, bacteria, nutrient);
   const double seriesStep = static_cast<double>(hours) / static_cast<double>(steps);
   double N = p.N0;
   double S = p.S0;
+  const int32_t lagSteps = LagSteps(lagHours, steps, hours);
   for (int32_t i = 1; i <= steps; ++i) {
-    ModelStepWith<Arithmetic>(N, S, p.r, p.a, p.gamma, p.m, seriesStep);
+    if (i > lagSteps) ModelStepWith<Arithmetic>(N, S, p.r, p.a, p.gamma, p.m, seriesStep);
     time.push_back(SeriesTime(i, steps, hours));
     bacteria.push_back(N);
     nutrient.push_back(S);
@@ -175,9 +212,9 @@ void ScaleSeries(const GrowthParameters& p, std::vector<double>& bacteria,
 
 template <typename Arithmetic>
 void SimulateAndScaleSeries(const GrowthParameters& p, SeriesMode mode, int32_t steps,
-                            int32_t hours, std::vector<double>& time, std::vector<double>& bacteria,
-                            std::vector<double>& nutrient) {
-  SimulateSeries<Arithmetic>(p, steps, hours, time, bacteria, nutrient);
+                            int32_t hours, double lagHours, std::vector<double>& time,
+                            std::vector<double>& bacteria, std::vector<double>& nutrient) {
+  SimulateSeries<Arithmetic>(p, steps, hours, lagHours, time, bacteria, nutrient);
   if (mode == SeriesMode::kGraph) ScaleSeries<Arithmetic>(p, bacteria, nutrient);
 }
 
@@ -185,21 +222,25 @@ void SimulateAndScaleSeries(const GrowthParameters& p, SeriesMode mode, int32_t 
 
 void FillRunSeries(const GrowthParameters& p, SeriesMode mode, int32_t steps, int32_t hours,
                    std::vector<double>& time, std::vector<double>& bacteria,
-                   std::vector<double>& nutrient) {
+                   std::vector<double>& nutrient, const RunOptions& options) {
   // The whole series is computed without checks; only when a flag is up is it
   // computed again with every operation checked, which stops at the failing one
   // with the elements stored so far.
   fp::ClearFlags();
-  SimulateAndScaleSeries<PlainArithmetic>(p, mode, steps, hours, time, bacteria, nutrient);
+  SimulateAndScaleSeries<PlainArithmetic>(p, mode, steps, hours, options.lagHours, time, bacteria,
+                                          nutrient);
   if (!bacteria.empty()) fp::Pin(bacteria.back(), nutrient.back());
   if (fp::PendingFault() == FloatFault::kNone) return;
-  SimulateAndScaleSeries<CheckedArithmetic>(p, mode, steps, hours, time, bacteria, nutrient);
+  SimulateAndScaleSeries<CheckedArithmetic>(p, mode, steps, hours, options.lagHours, time,
+                                            bacteria, nutrient);
 }
 
-PlannedRun PlanGrowthRun(const GrowthParameters& parameters, SeriesMode mode) {
+PlannedRun PlanGrowthRun(const GrowthParameters& parameters, SeriesMode mode,
+                         const RunOptions& options) {
   PlannedRun run;
-  PlanRunLength(parameters, mode, run.steps, run.hours, run.maxBiomass);
-  FillRunSeries(parameters, mode, run.steps, run.hours, run.time, run.bacteria, run.nutrient);
+  run.cutShort = PlanRunLength(parameters, mode, run.steps, run.hours, run.maxBiomass, options);
+  FillRunSeries(parameters, mode, run.steps, run.hours, run.time, run.bacteria, run.nutrient,
+                options);
   return run;
 }
 
