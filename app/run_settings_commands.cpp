@@ -6,7 +6,7 @@
 #include "app/dialogs.h"
 #include "app/kelvox_main.h"
 #include "app/run_settings_store.h"
-#include "params/read_parameters.h"
+#include "model/invalid_data_error.h"
 #include "params/run_settings_text.h"
 
 namespace kelvox {
@@ -26,10 +26,7 @@ void TfKelvox::mSettingsEndAtClick() {
       QStringLiteral("Largest simulated time of a run in hours (empty for none)"), defaultText);
   RunOptions options = runOptions;
   const std::string error = EndAtHoursFromText(text.toStdString(), options.endAtHours);
-  if (!error.empty()) {
-    ShowInvalidData(error);
-    return;
-  }
+  if (!error.empty()) throw InvalidDataError(error);
   SetRunOptions(options);
   StoreRunOptions(runOptions);
 }
@@ -42,10 +39,7 @@ void TfKelvox::mSettingsLagClick() {
       defaultText);
   RunOptions options = runOptions;
   const std::string error = LagHoursFromText(text.toStdString(), options.lagHours);
-  if (!error.empty()) {
-    ShowInvalidData(error);
-    return;
-  }
+  if (!error.empty()) throw InvalidDataError(error);
   SetRunOptions(options);
   StoreRunOptions(runOptions);
 }
