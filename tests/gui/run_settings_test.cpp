@@ -41,7 +41,7 @@ class RunSettingsTest : public QObject {
  private slots:
   void initTestCase() {
     // The settings must be the build tree's, never the user's own.
-    QVERIFY(qEnvironmentVariable("XDG_CONFIG_HOME").contains("test-config"));
+    QVERIFY(qEnvironmentVariable("XDG_CONFIG_HOME").endsWith("/run_settings_test"));
   }
   void init() {
     ClearSettings();
