@@ -10,8 +10,11 @@
 //    largest biomass and ends the lag later.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "model/planned_run.h"
 #include "model/run_planning.h"
@@ -138,7 +141,9 @@ TEST_P(EndOfRun, CutsTheDesignedRun) {
   EXPECT_EQ(run.hours, c.hours);
   EXPECT_EQ(run.steps, 60 * c.hours);
   EXPECT_EQ(run.cutShort, c.cutShort);
-  if (c.maxBiomass != 0) EXPECT_EQ(run.maxBiomass, c.maxBiomass);
+  if (c.maxBiomass != 0) {
+    EXPECT_EQ(run.maxBiomass, c.maxBiomass);
+  }
   ASSERT_EQ(run.bacteria.size(), static_cast<size_t>(60 * c.hours) + 1);
   EXPECT_EQ(run.time.back(), c.hours);
   for (int32_t i = 0; i <= run.steps; ++i) {
@@ -174,6 +179,104 @@ TEST(EndOfRun, GraphModeScalesTheLargestBiomass) {
   const PlannedRun run = PlanGrowthRun(kWindow, SeriesMode::kGraph, EndAt(20));
   EXPECT_EQ(run.hours, 20);
   EXPECT_EQ(run.maxBiomass, kDesignedGraphMax);
+}
+
+// ---- Against a reference written out from the model's equations -------------
+
+// The run mode series, simulated here in one-minute Euler steps written out
+// from the equations, mu = r S / (a + S), dN/dt = (mu - m) N, dS/dt = -mu N /
+// gamma, each value clamped at 0; a step that starts before the lag is left
+// out. Its rounding differs from the program's, so it is compared with a
+// tolerance.
+struct ReferenceState {
+  double N;
+  double S;
+};
+
+std::vector<ReferenceState> ReferenceSeries(const GrowthParameters& p, int32_t hours,
+                                            double lag) {
+  std::vector<ReferenceState> series{{p.N0, p.S0}};
+  double N = p.N0;
+  double S = p.S0;
+  for (int32_t i = 0; i < 60 * hours; ++i) {
+    if (i / 60.0 >= lag) {
+      const double mu = p.r * S / (p.a + S);
+      const double newN = N + (mu - p.m) * N / 60.0;
+      const double newS = S - mu * N / p.gamma / 60.0;
+      N = newN > 0 ? newN : 0.0;
+      S = newS > 0 ? newS : 0.0;
+    }
+    series.push_back({N, S});
+  }
+  return series;
+}
+
+struct ReferenceCase {
+  const char* name;
+  double m;
+  RunOptions options;
+  int32_t hours;  // by hand: the culture's end, its margin, the end of the run
+  bool cutShort;
+};
+
+void PrintTo(const ReferenceCase& c, std::ostream* os) { *os << c.name; }
+
+class AgainstTheReference : public testing::TestWithParam<ReferenceCase> {};
+
+TEST_P(AgainstTheReference, SeriesFollowsTheEquations) {
+  const ReferenceCase& c = GetParam();
+  const GrowthParameters p = WithMaintenance(c.m);
+  const PlannedRun run = PlanGrowthRun(p, SeriesMode::kRun, c.options);
+  ASSERT_EQ(run.hours, c.hours);
+  EXPECT_EQ(run.cutShort, c.cutShort);
+  ASSERT_EQ(run.bacteria.size(), static_cast<size_t>(60 * c.hours) + 1);
+  const std::vector<ReferenceState> reference = ReferenceSeries(p, c.hours, c.options.lagHours);
+  for (size_t i = 0; i < reference.size(); ++i) {
+    ASSERT_NEAR(run.bacteria[i], reference[i].N, 1e-12 + 1e-9 * reference[i].N) << i;
+    ASSERT_NEAR(run.nutrient[i], reference[i].S, 1e-12 + 1e-9 * reference[i].S) << i;
+    ASSERT_EQ(run.time[i], static_cast<double>(i) / 60.0) << i;
+  }
+  // Every whole hour within the lag holds N0 and S0 exactly.
+  for (int32_t hour = 0; hour <= c.options.lagHours && hour <= c.hours; ++hour) {
+    EXPECT_EQ(run.bacteria[60 * hour], p.N0) << hour;
+    EXPECT_EQ(run.nutrient[60 * hour], p.S0) << hour;
+  }
+}
+
+// The designed culture with m = 0.25 dies down below 1e-5 g/l at 40.44 h: 41
+// whole hours and 2 of margin; with m = 0 it is within 1e-5 g/l of N0 + gamma
+// S0 at 2.61 h: 3 whole hours and 2 + 3 of margin. A lag moves the end by the
+// lag; an end of the run cuts what is longer.
+INSTANTIATE_TEST_SUITE_P(
+    Rows, AgainstTheReference,
+    testing::Values(ReferenceCase{"designed", 0.25, {}, 43, false},
+                    ReferenceCase{"designed_without_maintenance", 0.0, {}, 8, false},
+                    ReferenceCase{"lag_2_h", 0.25, Lag(2.0), 45, false},
+                    ReferenceCase{"lag_2_h_without_maintenance", 0.0, Lag(2.0), 10, false},
+                    ReferenceCase{"lag_of_7_5_h", 0.25, Lag(7.5), 50, false},
+                    ReferenceCase{"end_at_12_h", 0.25, EndAt(12), 12, true},
+                    ReferenceCase{"end_at_3_h_without_maintenance", 0.0, EndAt(3), 3, false},
+                    ReferenceCase{"lag_3_h_end_at_4_h", 0.0, RunOptions{3.0, 4}, 4, true},
+                    ReferenceCase{"end_within_the_lag", 0.25, RunOptions{6.0, 5}, 5, true}),
+    [](const testing::TestParamInfo<ReferenceCase>& info) { return std::string(info.param.name); });
+
+// The first step after the lag, by hand: dN = (1.35 * 0.6 / 0.604 - 0.25) *
+// 0.0046 / 60 = 8.36479e-5 g/l, dS = -1.35 * 0.6 / 0.604 * 0.0046 / 0.23 / 60
+// = -4.47020e-4 g/l.
+TEST(AgainstTheReference, FirstStepAfterALagOfTwoHours) {
+  const PlannedRun run = PlanGrowthRun(kWindow, SeriesMode::kRun, Lag(2.0));
+  EXPECT_EQ(run.bacteria[120], 0.0046);
+  EXPECT_NEAR(run.bacteria[121], 0.0046 + 8.36479e-5, 1e-10);
+  EXPECT_NEAR(run.nutrient[121], 0.6 - 4.47020e-4, 1e-9);
+}
+
+// Negative control: the reference tells a lag from none. Without the lag the
+// series departs from the lagged reference at the first step.
+TEST(AgainstTheReference, TellsALagFromNone) {
+  const PlannedRun designed = PlanGrowthRun(kWindow, SeriesMode::kRun);
+  const std::vector<ReferenceState> lagged = ReferenceSeries(kWindow, 43, 2.0);
+  EXPECT_GT(std::abs(designed.bacteria[1] - lagged[1].N), 1e-12 + 1e-9 * lagged[1].N);
+  EXPECT_GT(std::abs(designed.bacteria[600] - lagged[600].N), 1e-3);
 }
 
 }  // namespace
