@@ -1,5 +1,6 @@
 // Settings > End the run at... and Settings > Lag phase...: each asks for its
 // value in an input box; the menu item is ticked while its setting is in use.
+#include <QCoreApplication>
 #include <QString>
 #include <string>
 
@@ -22,8 +23,10 @@ void TfKelvox::SetRunOptions(const RunOptions& options) {
 void TfKelvox::mSettingsEndAtClick() {
   const QString defaultText = QString::fromStdString(EndAtHoursText(runOptions.endAtHours));
   const QString text = CurrentDialogs().InputBox(
-      QStringLiteral("End the run at"),
-      QStringLiteral("Largest simulated time of a run in hours (empty for none)"), defaultText);
+      QCoreApplication::translate("TfKelvox", "End the run at"),
+      QCoreApplication::translate("TfKelvox",
+                                  "Largest simulated time of a run in hours (empty for none)"),
+      defaultText);
   RunOptions options = runOptions;
   const std::string error = EndAtHoursFromText(text.toStdString(), options.endAtHours);
   if (!error.empty()) throw InvalidDataError(error);
@@ -34,8 +37,9 @@ void TfKelvox::mSettingsEndAtClick() {
 void TfKelvox::mSettingsLagClick() {
   const QString defaultText = QString::fromStdString(LagHoursText(runOptions.lagHours));
   const QString text = CurrentDialogs().InputBox(
-      QStringLiteral("Lag phase"),
-      QStringLiteral("Lag time in hours, before which the bacteria do not grow (0 for none)"),
+      QCoreApplication::translate("TfKelvox", "Lag phase"),
+      QCoreApplication::translate(
+          "TfKelvox", "Lag time in hours, before which the bacteria do not grow (0 for none)"),
       defaultText);
   RunOptions options = runOptions;
   const std::string error = LagHoursFromText(text.toStdString(), options.lagHours);
