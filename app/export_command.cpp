@@ -17,15 +17,16 @@ void TfKelvox::mFileExportClick() { ExportRunData(RowSpacing::kHourly); }
 
 void TfKelvox::mFileExportMinutesClick() { ExportRunData(RowSpacing::kEveryMinute); }
 
-// Plans the fields' culture as Start does, with the same checks and boxes, and
-// writes what that run would show; invalid data stops it before the file dialog. The parameters go to values of the export's
-// own, so that a run playing or paused on the window is not disturbed.
+// Plans the fields' culture as Start does, with the same checks, boxes, lag and
+// end of the run, and writes what that run would show; invalid data stops it
+// before the file dialog. The parameters go to values of the export's own, so
+// that a run playing or paused on the window is not disturbed.
 void TfKelvox::ExportRunData(RowSpacing spacing) {
   std::string bacteriaName;
   std::string nutrientName;
   GrowthParameters parameters;
   ReadGrowthParameters(bacteriaName, nutrientName, parameters);
-  const PlannedRun run = PlanGrowthRun(parameters, SeriesMode::kRun);
+  const PlannedRun run = PlanGrowthRun(parameters, SeriesMode::kRun, runOptions);
 
   const bool hourly = spacing == RowSpacing::kHourly;
   const std::optional<QString> fileName = CurrentDialogs().SaveFile(

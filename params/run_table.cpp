@@ -21,8 +21,9 @@ std::vector<RunTableRow> RunTableRows(const PlannedRun& run, const GrowthParamet
   for (std::size_t i = 0; i <= last; i += stride) {
     rows.push_back({run.time[i], run.bacteria[i], run.nutrient[i]});
   }
-  // As the run's first frame does; a negative zero counts as 0.
-  if (parameters.m != 0.0) rows.back().bacteria = 0.0;
+  // As the run's first frame does; a negative zero counts as 0. A run cut short
+  // by its end hour shows the biomass it has.
+  if (parameters.m != 0.0 && !run.cutShort) rows.back().bacteria = 0.0;
   return rows;
 }
 

@@ -23,7 +23,7 @@ enum class RowSpacing { kHourly, kEveryMinute };
 // The states a run in run mode shows: one row per frame (every simulated hour,
 // 0 to the last) or per series step (every model minute). With maintenance the
 // last frame shows no biomass, although the series ends just above zero, so the
-// last row's biomass is 0 then.
+// last row's biomass is 0 then, unless the run was cut short at its end hour.
 std::vector<RunTableRow> RunTableRows(const PlannedRun& run, const GrowthParameters& parameters,
                                       RowSpacing spacing);
 

@@ -12,6 +12,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -207,6 +209,46 @@ class DataOutTest : public QObject {
     QCOMPARE(Dialogs().Texts("message"), QStringList{message});
     QCOMPARE(Dialogs().Texts("save file"), QStringList{});
     QVERIFY(!QFile::exists(InFolder("run.csv")));
+  }
+
+  // The lag and the end of the run shape the export as they shape Start's run:
+  // each lag hour puts off the designed rows by an hour, an end cuts them.
+  void exportFollowsTheRunSettings() {
+    const auto clearSettings = qScopeGuard([] {
+      QSettings settings(QStringLiteral("Kelvox"), QStringLiteral("kelvox"));
+      settings.clear();
+    });
+    const auto exported = [this](const QString& name) {
+      Dialogs().saveAnswers.push_back(InFolder(name));
+      Main().mFileExport->trigger();
+      return QString::fromLatin1(ReadAll(InFolder(name))).split(QStringLiteral("\r\n"));
+    };
+    const auto set = [this](QAction* item, const QString& answer) {
+      Dialogs().inputAnswers.push_back(answer);
+      item->trigger();
+    };
+    const auto values = [](const QString& record) { return record.section(',', 1); };
+    const QStringList designed = exported("designed.csv");
+    QCOMPARE(designed.size(), 46);  // the header, 0 to 43 h, the empty rest after the last CR LF
+
+    set(Main().mSettingsLag, "2");
+    const QStringList lagged = exported("lag.csv");
+    QCOMPARE(lagged.size(), 48);
+    for (int hour = 0; hour <= 2; ++hour) {
+      QCOMPARE(lagged[hour + 1], QStringLiteral("%1,0.0046,0.6").arg(hour));
+    }
+    for (int hour = 1; hour <= 43; ++hour) {
+      QCOMPARE(lagged[hour + 3].section(',', 0, 0), QString::number(hour + 2));
+      QCOMPARE(values(lagged[hour + 3]), values(designed[hour + 1]));
+    }
+
+    set(Main().mSettingsLag, "0");
+    set(Main().mSettingsEndAt, "20");
+    const QStringList cut = exported("end.csv");
+    QCOMPARE(cut.size(), 23);
+    QCOMPARE(cut.mid(0, 22), designed.mid(0, 22));
+    QVERIFY(cut[21].startsWith(QStringLiteral("20,0.001")));  // alive, not shown as 0
+    QCOMPARE(Dialogs().Texts("message"), QStringList{});
   }
 
   void cancelledExportWritesNothing() {
