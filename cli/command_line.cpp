@@ -94,6 +94,17 @@ constexpr std::array kOptions{
     CommandLineOption{"--m", "", "X",
                       QT_TRANSLATE_NOOP("Kelvox", "Maintenance energy constant m; 0 is allowed."),
                       "--m 0", StoreNumber<&CommandLine::m>},
+    CommandLineOption{"--lag", "", "H",
+                      QT_TRANSLATE_NOOP("Kelvox",
+                                        "Lag phase: for the first H hours the bacteria do not "
+                                        "grow, as with Settings > Lag phase; 0 for none."),
+                      "--lag 2", StoreNumber<&CommandLine::lag>},
+    CommandLineOption{"--end-at", "", "H",
+                      QT_TRANSLATE_NOOP("Kelvox",
+                                        "End the run at H hours (a whole number from 1 to 10000) "
+                                        "when it would last longer, as with Settings > End the "
+                                        "run at."),
+                      "--end-at 24", StoreNumber<&CommandLine::endAt>},
     CommandLineOption{"--series", "", "FILE",
                       QT_TRANSLATE_NOOP("Kelvox",
                                         "Write the run as CSV, one row per simulated hour, as the "
@@ -213,6 +224,9 @@ std::string CommandLineHelp() {
               "checked as Start checks them, zero maintenance allowed.\n"),
           {std::string(kInitialBacteriaName), std::string(kInitialNutrientName), number(p.N0),
            number(p.S0), number(p.r), number(p.a), number(p.gamma), number(p.m)}) +
+      Translated("Kelvox",
+                 "The window's settings of the lag and the end of the run do not apply here:\n"
+                 "give --lag and --end-at.\n") +
       "\n" + Translated("Kelvox", "Options (--option VALUE or --option=VALUE):") + "\n";
   for (const CommandLineOption& option : kOptions) {
     std::string usage = "  ";
@@ -235,7 +249,8 @@ std::string CommandLineHelp() {
       "  kelvox --sample samples/Zymomonas_mobilis_glucose.txt --m 0 --graph zymomonas.svg\n"
       "  kelvox --N0 0.01 --S0 2 --series - --every-minute > minutes.csv\n"
       "  kelvox --sample samples/Escherichia_coli_glucose_37.txt --units real --log "
-      "--graph coli.png\n";
+      "--graph coli.png\n"
+      "  kelvox --lag 2 --end-at 24 --graph lag.png\n";
   return help;
 }
 

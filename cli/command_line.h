@@ -39,6 +39,8 @@ struct CommandLine {
   std::optional<std::string> bacteriaName;
   std::optional<std::string> nutrientName;
   std::optional<NumberArgument> N0, S0, r, a, gamma, m;
+  // Hours, checked when the run is planned, as the window's settings are.
+  std::optional<NumberArgument> lag, endAt;
   std::optional<std::string> seriesFile;  // "-" is standard output
   bool everyMinute = false;
   std::optional<std::string> graphFile;  // .png or .svg

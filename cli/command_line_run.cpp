@@ -40,19 +40,20 @@ struct Output {
 
 void Complain(const std::string& message) { std::cerr << "kelvox: " << message << '\n'; }
 
-QByteArray SeriesFile(const RequestedCulture& culture, RowSpacing spacing) {
+QByteArray SeriesFile(const RequestedCulture& culture, const RunOptions& options,
+                      RowSpacing spacing) {
   const GrowthParameters& p = culture.parameters;
-  const PlannedRun run = PlanGrowthRun(p, SeriesMode::kRun);
+  const PlannedRun run = PlanGrowthRun(p, SeriesMode::kRun, options);
   return QByteArray::fromStdString(RunTableCsv(RunTableRows(run, p, spacing)));
 }
 
 // Drawn by a graph window that is never shown, so that the geometry comes from
 // its layout and the pixels are those the window would show.
-QByteArray GraphFile(const RequestedCulture& culture, const GraphOptions& options,
-                     ImageFormat format) {
+QByteArray GraphFile(const RequestedCulture& culture, const GraphOptions& graphOptions,
+                     const RunOptions& runOptions, ImageFormat format) {
   TfKelvoxG graph;
-  graph.teaching->UseOptions(options);
-  graph.Plot(culture.parameters, MaximumLabelWanted(culture.maintenanceText), RunOptions{});
+  graph.teaching->UseOptions(graphOptions);
+  graph.Plot(culture.parameters, MaximumLabelWanted(culture.maintenanceText), runOptions);
   graph.teaching->Plotted(culture.parameters);
   return GraphPictureFile(graph, format);
 }
@@ -70,16 +71,18 @@ std::vector<Output> Outputs(const CommandLine& commandLine) {
   // Zero maintenance is allowed, as the window's setting is at start.
   const std::string message = CheckParameters(p, true);
   if (!message.empty()) throw InvalidDataError(message);
+  const RunOptions options = RunOptionsOf(commandLine);
 
   std::vector<Output> outputs;
   if (commandLine.seriesFile) {
     const RowSpacing spacing =
         commandLine.everyMinute ? RowSpacing::kEveryMinute : RowSpacing::kHourly;
-    outputs.push_back({*commandLine.seriesFile, SeriesFile(culture, spacing)});
+    outputs.push_back({*commandLine.seriesFile, SeriesFile(culture, options, spacing)});
   }
   if (commandLine.graphFile) {
-    outputs.push_back({*commandLine.graphFile, GraphFile(culture, commandLine.graphOptions,
-                                                         *ImageFormatOf(*commandLine.graphFile))});
+    outputs.push_back({*commandLine.graphFile,
+                       GraphFile(culture, commandLine.graphOptions, options,
+                                 *ImageFormatOf(*commandLine.graphFile))});
   }
   return outputs;
 }

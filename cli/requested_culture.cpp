@@ -1,7 +1,9 @@
 #include "cli/requested_culture.h"
 
+#include "model/invalid_data_error.h"
 #include "params/initial_values.h"
 #include "params/number_text.h"
+#include "params/run_settings_text.h"
 #include "params/sample_file.h"
 
 namespace kelvox {
@@ -10,6 +12,10 @@ namespace {
 
 void Override(double& value, const std::optional<NumberArgument>& argument) {
   if (argument) value = argument->value;
+}
+
+void Check(const std::string& message) {
+  if (!message.empty()) throw InvalidDataError(message);
 }
 
 }  // namespace
@@ -31,6 +37,20 @@ RequestedCulture CultureOf(const CommandLine& commandLine) {
   Override(p.m, commandLine.m);
   if (commandLine.m) culture.maintenanceText = commandLine.m->text;
   return culture;
+}
+
+RunOptions RunOptionsOf(const CommandLine& commandLine) {
+  RunOptions options;
+  if (commandLine.lag) {
+    Check(CheckLagHours(commandLine.lag->value));
+    // "-0" is no lag, as in the window.
+    options.lagHours = commandLine.lag->value + 0.0;
+  }
+  if (commandLine.endAt) {
+    Check(CheckEndAtHours(commandLine.endAt->value));
+    options.endAtHours = static_cast<int32_t>(commandLine.endAt->value);
+  }
+  return options;
 }
 
 }  // namespace kelvox

@@ -4,6 +4,7 @@
 
 #include "cli/command_line.h"
 #include "model/growth_parameters.h"
+#include "model/run_options.h"
 
 namespace kelvox {
 
@@ -22,5 +23,10 @@ struct RequestedCulture {
 // The window's initial values, then the sample file's, then the options'.
 // Raises SampleFileError when the sample file cannot be read.
 RequestedCulture CultureOf(const CommandLine& commandLine);
+
+// The lag and the end of the run a command line asks for, none unless given.
+// Raises InvalidDataError with the message the window's settings give for a
+// value out of range.
+RunOptions RunOptionsOf(const CommandLine& commandLine);
 
 }  // namespace kelvox

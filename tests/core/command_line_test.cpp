@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "cli/requested_culture.h"
+#include "model/invalid_data_error.h"
+#include "model/run_options.h"
 #include "params/sample_file.h"
 #include "params/translated_text.h"
 
@@ -87,6 +89,12 @@ INSTANTIATE_TEST_SUITE_P(
                c.everyMinute = true;
                c.graphFile = "out.SVG";
              }),
+        Case("LagAndEndAt", {"--lag", "1.5", "--end-at=24", "--graph", "g.png"},
+             [](CommandLine& c) {
+               c.lag = NumberArgument{1.5, "1.5"};
+               c.endAt = NumberArgument{24.0, "24"};
+               c.graphFile = "g.png";
+             }),
         Case("EmptyNameIsAName", {"--name", "", "--graph", "g.png"},
              [](CommandLine& c) {
                c.bacteriaName = "";
@@ -151,6 +159,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"TrailingBlank",
                     {"--r", "1.35 ", "--series", "a.csv"},
                     "--r: \"1.35 \" is not a number; write it with a decimal point, as in 0.25"},
+        RefusedCase{"LagInWords",
+                    {"--lag", "two", "--series", "a.csv"},
+                    "--lag: \"two\" is not a number; write it with a decimal point, as in 0.25"},
+        RefusedCase{"EndAtWithoutHours", {"--series", "a.csv", "--end-at"},
+                    "--end-at needs a value: --end-at H"},
         RefusedCase{"SwitchWithValue",
                     {"--series", "a.csv", "--every-minute=yes"},
                     "--every-minute takes no value"},
@@ -347,6 +360,55 @@ TEST_F(RequestedCultures, MissingSampleFileSaysSo) {
     EXPECT_STREQ(error.what(), "File not found");
   }
 }
+
+// ---- The lag and the end of the run asked for ------------------------------------
+
+struct OptionsCase {
+  const char* name;
+  Arguments arguments;
+  RunOptions expected;
+  const char* message;  // empty when the options are good
+};
+
+void PrintTo(const OptionsCase& c, std::ostream* os) { *os << c.name; }
+
+class RequestedRunOptions : public testing::TestWithParam<OptionsCase> {};
+
+TEST_P(RequestedRunOptions, AreCheckedAsTheWindowChecksThem) {
+  const OptionsCase& c = GetParam();
+  Arguments arguments = c.arguments;
+  arguments.insert(arguments.end(), {"--series", "-"});
+  const CommandLine commandLine = ParseCommandLine(arguments);
+  if (std::string(c.message).empty()) {
+    EXPECT_EQ(RunOptionsOf(commandLine), c.expected);
+    return;
+  }
+  try {
+    RunOptionsOf(commandLine);
+    FAIL() << "no error";
+  } catch (const InvalidDataError& error) {
+    EXPECT_STREQ(error.what(), c.message);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, RequestedRunOptions,
+    testing::Values(
+        OptionsCase{"NoneGiven", {}, RunOptions{}, ""},
+        OptionsCase{"LagAndEnd", {"--lag", "2", "--end-at", "24"}, RunOptions{2.0, 24}, ""},
+        OptionsCase{"LagOfAQuarter", {"--lag", "0.25"}, RunOptions{0.25, std::nullopt}, ""},
+        OptionsCase{"LongestEnd", {"--end-at", "1e4"}, RunOptions{0.0, 10000}, ""},
+        OptionsCase{"NegativeZeroLag", {"--lag", "-0"}, RunOptions{}, ""},
+        OptionsCase{"NegativeLag", {"--lag", "-1"}, {}, "The lag time must be from 0 to 10000 hours"},
+        OptionsCase{"LagBeyondTheLimit", {"--lag", "10000.5"}, {},
+                    "The lag time must be from 0 to 10000 hours"},
+        OptionsCase{"EndInHalfHours", {"--end-at", "2.5"}, {},
+                    "The end of the run must be a whole number of hours from 1 to 10000"},
+        OptionsCase{"EndAtZero", {"--end-at", "0"}, {},
+                    "The end of the run must be a whole number of hours from 1 to 10000"},
+        OptionsCase{"EndBeyondTheLimit", {"--end-at", "1e10"}, {},
+                    "The end of the run must be a whole number of hours from 1 to 10000"}),
+    [](const testing::TestParamInfo<OptionsCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kelvox

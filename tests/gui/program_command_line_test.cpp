@@ -1,6 +1,7 @@
 // The real program run with command lines, as a worksheet script would run it:
 // exit codes, the rows it writes, its messages, and its picture against the
 // Graph window's bitmap.
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -125,6 +126,27 @@ class ProgramCommandLineTest : public QObject {
                        "1.35",     "--sample", "samples/Escherichia_coli_glucose_37.txt",
                        "--a",      "0.004"}
         << "" << 0 << "" << 45 << QStringList{"1=0,0.0046,0.6", "-1=43,0,0"} << "";
+    QTest::newRow("lag of 2 h")
+        << QStringList{"--lag", "2", "--series", "-"} << "" << 0 << "" << 47
+        << QStringList{"1=0,0.0046,0.6", "2=1,0.0046,0.6", "3=2,0.0046,0.6", "-1=45,0,0"} << "";
+    QTest::newRow("end at 5 h, no maintenance")
+        << QStringList{"--end-at=5", "--m", "0", "--series", "-"} << "" << 0 << "" << 7
+        << QStringList{"1=0,0.0046,0.6"} << "";
+    QTest::newRow("slow culture with an end")
+        << QStringList{"--m", "1e-9", "--end-at", "100", "--series", "-"} << "" << 0 << "" << 102
+        << QStringList{"1=0,0.0046,0.6"} << "";
+    QTest::newRow("lag out of range")
+        << QStringList{"--lag", "-1", "--series", "{dir}/run.csv"} << "" << 1 << "" << 0
+        << QStringList{} << "kelvox: Invalid data: The lag time must be from 0 to 10000 hours!";
+    QTest::newRow("end at a fraction")
+        << QStringList{"--end-at", "2.5", "--graph", "{dir}/g.png"} << "" << 1 << "" << 0
+        << QStringList{}
+        << "kelvox: Invalid data: The end of the run must be a whole number of hours from 1 to "
+           "10000!";
+    QTest::newRow("lag in words")
+        << QStringList{"--lag", "two", "--series", "{dir}/run.csv"} << "" << 2 << "" << 0
+        << QStringList{}
+        << "kelvox: --lag: \"two\" is not a number; write it with a decimal point, as in 0.25";
     QTest::newRow("no biomass")
         << QStringList{"--N0", "0", "--series", "{dir}/run.csv"} << "" << 1 << "" << 0
         << QStringList{}
@@ -207,10 +229,7 @@ class ProgramCommandLineTest : public QObject {
     const QString help = QString::fromUtf8(finished.out);
     QVERIFY(help.startsWith(QStringLiteral("Usage: kelvox [OPTION]...\n")));
     QCOMPARE(finished.out, RunProgram({"-h"}).out);
-    for (const char* option :
-         {"--sample FILE", "--name TEXT", "--nutrient TEXT", "--N0 X", "--S0 X", "--r X", "--a X",
-          "--yield X", "--m X", "--series FILE", "--every-minute", "--graph FILE",
-          "--units design|real", "--log", "-h, --help", "-v, --version"}) {
+    ClearSettings();
       QVERIFY2(help.contains(QStringLiteral("\n  %1\n").arg(QLatin1String(option))), option);
     }
     QVERIFY(help.contains(QStringLiteral("Example: --graph growth.png")));
@@ -233,37 +252,47 @@ class ProgramCommandLineTest : public QObject {
     QTest::addColumn<QStringList>("fields");  // "objectName=text"
     QTest::addColumn<QString>("sample");
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QStringList>("options");  // the window's teaching menu items
+    QTest::addColumn<QStringList>("options");   // the window's teaching menu items
+    QTest::addColumn<QStringList>("settings");  // "menu item=answer"
     QTest::newRow("window's values")
         << "."
-        << "C" << QStringList{} << "" << QStringList{} << QStringList{};
+        << "C" << QStringList{} << "" << QStringList{} << QStringList{} << QStringList{};
     QTest::newRow("no maintenance, decimal comma")
         << ","
         << "de_DE.UTF-8" << QStringList{"edMaintenance=0"} << "" << QStringList{"--m", "0"}
-        << QStringList{};
+        << QStringList{} << QStringList{};
     QTest::newRow("sample file and large values")
         << "."
         << "C" << QStringList{"edBacteria=0.5", "edNutrient=10"}
         << "samples/Pseudomonas_putida_phenol.txt"
         << QStringList{"--sample", "samples/Pseudomonas_putida_phenol.txt", "--N0", "0.5", "--S0",
                        "10"}
-        << QStringList{};
+        << QStringList{} << QStringList{};
     QTest::newRow("real units") << "."
                                 << "C" << QStringList{} << "" << QStringList{"--units", "real"}
-                                << QStringList{"mRealUnits"};
+                                << QStringList{"mRealUnits"} << QStringList{};
     QTest::newRow("real units, log scale, no maintenance, decimal comma")
         << ","
         << "de_DE.UTF-8" << QStringList{"edMaintenance=0"} << ""
         << QStringList{"--log", "--m", "0", "--units=real"}
-        << QStringList{"mRealUnits", "mLogScale"};
+        << QStringList{"mRealUnits", "mLogScale"} << QStringList{};
     QTest::newRow("log scale in design units, large normalised axis")
         << "."
         << "C" << QStringList{} << "samples/Escherichia_coli_ML30_glucose.txt"
         << QStringList{"--sample", "samples/Escherichia_coli_ML30_glucose.txt", "--log"}
-        << QStringList{"mLogScale"};
+        << QStringList{"mLogScale"} << QStringList{};
     QTest::newRow("units named as designed")
         << "."
-        << "C" << QStringList{} << "" << QStringList{"--units", "design"} << QStringList{};
+        << "C" << QStringList{} << "" << QStringList{"--units", "design"} << QStringList{} << QStringList{};
+    QTest::newRow("lag and end of the run, real units")
+        << ","
+        << "de_DE.UTF-8" << QStringList{} << ""
+        << QStringList{"--lag", "2.5", "--end-at", "20", "--units", "real"}
+        << QStringList{"mRealUnits"} << QStringList{"mSettingsLag=2,5", "mSettingsEndAt=20"};
+    QTest::newRow("lag and end of the run")
+        << ","
+        << "de_DE.UTF-8" << QStringList{} << "" << QStringList{"--lag", "2.5", "--end-at", "20"}
+        << QStringList{} << QStringList{"mSettingsLag=2,5", "mSettingsEndAt=20"};
   }
   void graphPngIsTheWindowsBitmap() {
     QFETCH(QString, decimal);
@@ -272,6 +301,7 @@ class ProgramCommandLineTest : public QObject {
     QFETCH(QString, sample);
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, options);
+    QFETCH(QStringList, settings);
 
     const QString png = folder_->filePath("graph.png");
     const Finished finished = RunProgram(arguments + QStringList{"--graph", png}, locale);
@@ -286,10 +316,16 @@ class ProgramCommandLineTest : public QObject {
     for (const QString& field : fields) {
       fKelvox->findChild<QLineEdit*>(field.section('=', 0, 0))->setText(field.section('=', 1));
     }
+    for (const QString& setting : settings) {
+      windows.dialogs.inputAnswers.push_back(setting.section('=', 1));
+      fKelvox->findChild<QAction*>(setting.section('=', 0, 0))->trigger();
+    }
     fKelvox->ui.btGraph->click();
     const QImage designed = fKelvoxG->bmGraph.copy();
     for (const QString& option : options) fKelvoxG->findChild<QAction*>(option)->trigger();
-    QCOMPARE(windows.dialogs.shown.size(), sample.isEmpty() ? 0u : 1u);
+    QCOMPARE(windows.dialogs.shown.size(),
+             static_cast<size_t>((sample.isEmpty() ? 0 : 1) + settings.size()));
+    QCOMPARE(windows.dialogs.Texts("message"), QStringList{});
     QCOMPARE(fKelvoxG->teaching->picture().has_value(), !options.isEmpty());
     // An option that left the picture alone would prove nothing here.
     QCOMPARE(fKelvoxG->bmGraph == designed, options.isEmpty());
