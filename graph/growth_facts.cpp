@@ -38,12 +38,18 @@ GrowthPhase PhaseAt(const GrowthParameters& p, double S) {
 
 std::optional<IndexRange> ExponentialPhase(const PlannedRun& run, const GrowthParameters& p) {
   if (!(p.r > p.m)) return std::nullopt;
-  size_t last = 0;
+  // A lag holds the first states unchanged; the phase starts where it ends.
+  size_t first = 0;
+  while (first + 1 < run.bacteria.size() && run.bacteria[first + 1] == run.bacteria[first] &&
+         run.nutrient[first + 1] == run.nutrient[first]) {
+    ++first;
+  }
+  size_t last = first;
   while (last + 1 < run.nutrient.size() && run.nutrient[last + 1] >= kSaturatedNutrient * p.a) {
     ++last;
   }
-  if (last == 0 || run.nutrient[0] < kSaturatedNutrient * p.a) return std::nullopt;
-  return IndexRange{0, last};
+  if (last == first || run.nutrient[first] < kSaturatedNutrient * p.a) return std::nullopt;
+  return IndexRange{first, last};
 }
 
 size_t PeakIndex(const PlannedRun& run) {

@@ -41,9 +41,9 @@ struct IndexRange {
   size_t last;
 };
 
-// Of a run planned in g/l (run mode): the points from the start where the
-// nutrient is still at least 100·a, so that μ is within 1 % of r: the
-// exponential phase. None when it is shorter
+// Of a run planned in g/l (run mode): the points from the start, or from the
+// end of a lag, where the nutrient is still at least 100·a, so that μ is
+// within 1 % of r: the exponential phase. None when it is shorter
 // than two points or the culture does not grow.
 std::optional<IndexRange> ExponentialPhase(const PlannedRun& run,
                                            const GrowthParameters& parameters);

@@ -4,19 +4,18 @@ namespace kelvox {
 
 namespace {
 
-constexpr Rgb kLagColour{128, 128, 128};
 constexpr int32_t kCaptionGap = 3;    // from the line to its caption
 constexpr int32_t kCaptionRise = 18;  // the caption stands above the frame's top
 
 }  // namespace
 
 void DrawLagEnd(PlotPicture& picture, double lagHours, int32_t hours, const PlotFrame& frame) {
-  if (!(lagHours > 0 && lagHours < hours)) return;
+  if (!LagEndsWithin(lagHours, hours)) return;
   const int32_t x = PointX(lagHours, hours, frame);
   picture.items.emplace_back(
       PlotLine{{x, frame.top}, {x, frame.bottom}, Pen{kLagColour, 1, LineStyle::kDashed}});
   picture.items.emplace_back(
-      PlotText{{x + kCaptionGap, frame.top - kCaptionRise}, "end of lag", kLagColour, kWhiteRgb});
+      PlotText{{x + kCaptionGap, frame.top - kCaptionRise}, kLagEndCaption, kLagColour, kWhiteRgb});
 }
 
 }  // namespace kelvox

@@ -95,8 +95,9 @@ void TeachingPanel::PlotStarts() {
   window_.ui.StaticText1->setVisible(true);
 }
 
-void TeachingPanel::Plotted(const GrowthParameters& parameters) {
+void TeachingPanel::Plotted(const GrowthParameters& parameters, const RunOptions& runOptions) {
   plotted_ = parameters;
+  plottedOptions_ = runOptions;
   designed_ = window_.picture;
   current_.reset();
   title_ = window_.ui.stTitle->text();
@@ -144,7 +145,7 @@ void TeachingPanel::ShowOptions() {
 }
 
 const KeptRun& TeachingPanel::Current() {
-  if (!current_) current_ = KeptRun{*plotted_, PlanGrowthRun(*plotted_, SeriesMode::kRun)};
+  if (!current_) current_ = KeptRun{*plotted_, PlanGrowthRun(*plotted_, SeriesMode::kRun, plottedOptions_)};
   return *current_;
 }
 
@@ -154,7 +155,9 @@ void TeachingPanel::Redraw() {
   if (teaching) {
     const KeptRun& current = Current();
     picture_ =
-        DrawTeachingPicture({current.parameters, current.run, kept_, options_}, window_.iGraphWidth,
+        DrawTeachingPicture({current.parameters, current.run, kept_, options_,
+                             plottedOptions_.lagHours},
+                            window_.iGraphWidth,
                             window_.iGraphHeight, PlotTextMeasure(), CurrentSeparators());
     window_.picture = picture_->picture;
   } else {

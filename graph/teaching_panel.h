@@ -11,6 +11,7 @@
 #include "graph/graph_options.h"
 #include "graph/kept_runs.h"
 #include "graph/teaching_picture.h"
+#include "model/run_options.h"
 #include "model/growth_parameters.h"
 
 class QAction;
@@ -36,9 +37,9 @@ class TeachingPanel : public QObject {
   // The Graph command begins to plot a new culture: until it has plotted,
   // there is no run to show, keep or read, and the title is the designed one.
   void PlotStarts();
-  // The Graph command has drawn the designed picture of `parameters`; with an
-  // option on, the teaching picture takes its place.
-  void Plotted(const GrowthParameters& parameters);
+  // The Graph command has drawn the designed picture of `parameters`, planned
+  // with `runOptions`; with an option on, the teaching picture takes its place.
+  void Plotted(const GrowthParameters& parameters, const RunOptions& runOptions);
 
   void mRealUnitsClick();
   void mLogScaleClick();
@@ -77,6 +78,7 @@ class TeachingPanel : public QObject {
   // The culture last plotted and its designed picture; its run in g/l is
   // planned when first needed.
   std::optional<GrowthParameters> plotted_;
+  RunOptions plottedOptions_;
   PlotPicture designed_;
   std::optional<KeptRun> current_;
   std::optional<TeachingPicture> picture_;

@@ -6,6 +6,7 @@
 
 #include "graph/growth_facts.h"
 #include "graph/label_boxes.h"
+#include "graph/lag_mark.h"
 #include "graph/value_reading.h"
 #include "params/number_text.h"
 #include "params/translated_text.h"
@@ -305,6 +306,15 @@ TeachingPicture DrawTeachingPicture(const TeachingScene& scene, int32_t width, i
   const ShownRun& current = runs.front().shown;
   builder.Polyline(CurvePoints(layout, current.time, current.bacteria, true), kBacteria);
   builder.Polyline(CurvePoints(layout, current.time, current.nutrient, false), kNutrient);
+  // Within the lag the nutrient stays at the top and the biomass at the
+  // bottom, so the caption stands halfway up, after the line.
+  if (LagEndsWithin(scene.lagHours, scene.run.hours)) {
+    const PlotFrame& f = layout.frame;
+    const int32_t x = TimeX(layout, scene.lagHours);
+    builder.DashedLine({x, f.top}, {x, f.bottom}, kLagColour);
+    builder.PlacedText(builder.BoxAt(x + kMarkGap, (f.top + f.bottom) / 2, kLagEndCaption),
+                       kLagEndCaption, kLagColour, height);
+  }
 
   for (size_t k = 1; k < runs.size(); ++k) {
     const size_t peak = PeakIndex(*runs[k].run);

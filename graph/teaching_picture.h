@@ -24,6 +24,7 @@ struct TeachingScene {
   PlannedRun run;               // the current run, in g/l (run mode)
   std::vector<KeptRun> kept;    // oldest first
   GraphOptions options;
+  double lagHours = 0.0;  // of the current run; its end is marked within the run
 };
 
 struct TeachingPicture {

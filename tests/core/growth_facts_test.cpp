@@ -120,6 +120,19 @@ TEST(ExponentialPhase, IsAStraightLineOfSlopeRMinusMOnTheLogAxis) {
   }
 }
 
+// A lag of 2 h holds the first 120 minute steps; the phase is the designed one
+// after them.
+TEST(ExponentialPhase, StartsWhereALagEnds) {
+  const std::optional<IndexRange> designed =
+      ExponentialPhase(PlanGrowthRun(kDefaults, SeriesMode::kRun), kDefaults);
+  const std::optional<IndexRange> lagged = ExponentialPhase(
+      PlanGrowthRun(kDefaults, SeriesMode::kRun, RunOptions{2.0, std::nullopt}), kDefaults);
+  ASSERT_TRUE(designed.has_value());
+  ASSERT_TRUE(lagged.has_value());
+  EXPECT_EQ(lagged->first, 120u);
+  EXPECT_EQ(lagged->last, designed->last + 120u);
+}
+
 TEST(ExponentialPhase, IsNoneWhenTheCultureCannotGrowOrStartsHungry) {
   const PlannedRun run = PlanGrowthRun(kDefaults, SeriesMode::kRun);
   EXPECT_FALSE(ExponentialPhase(run, WithMaintenance(1.35)).has_value());

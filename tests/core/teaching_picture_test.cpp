@@ -46,6 +46,7 @@ struct PictureCase {
   GrowthParameters p;
   GraphOptions options;
   std::vector<GrowthParameters> kept;
+  double lag = 0.0;  // hours, of the current run
 };
 
 const GraphOptions kEverything{GraphUnits::kReal, true, true, true};
@@ -61,10 +62,13 @@ const PictureCase kPictures[] = {
      kEverything,
      {With(1.35, 0.004, 0.0), With(0.8, 0.000035, 0.25), With(1.0, 0.5, 0.1),
       With(0.435, 27.05, 0.25), With(1.35, 0.004, 0.5)}},
+    {"lag of 2 h, everything, one kept run", kDefaults, kEverything, {kDefaults}, 2.0},
 };
 
 TeachingScene SceneOf(const PictureCase& c) {
-  TeachingScene scene{c.p, PlanGrowthRun(c.p, SeriesMode::kRun), {}, c.options};
+  TeachingScene scene{
+      c.p, PlanGrowthRun(c.p, SeriesMode::kRun, RunOptions{c.lag, std::nullopt}), {}, c.options,
+      c.lag};
   for (const GrowthParameters& kept : c.kept) {
     scene.kept.push_back({kept, PlanGrowthRun(kept, SeriesMode::kRun)});
   }
@@ -135,6 +139,34 @@ TEST(DrawTeachingPicture, LeavesOutTheMarksThatDoNotApply) {
   EXPECT_FALSE(hasText(marksOnly, "slope"));
   EXPECT_TRUE(hasText(marksOnly, "S*/a = m / (r − m) = 0.227"));
   EXPECT_TRUE(marksOnly.legend.empty());
+}
+
+// A dashed grey line across the frame at the end of the lag, captioned; none
+// without a lag.
+TEST(DrawTeachingPicture, MarksTheEndOfALag) {
+  const auto lagMarks = [](const TeachingPicture& picture) {
+    std::vector<PlotItem> marks;
+    for (const PlotItem& item : picture.picture.items) {
+      const auto* line = std::get_if<PlotLine>(&item);
+      const auto* text = std::get_if<PlotText>(&item);
+      if ((line && line->pen.colour == Rgb{128, 128, 128}) ||
+          (text && text->text == "end of lag")) {
+        marks.push_back(item);
+      }
+    }
+    return marks;
+  };
+  const TeachingPicture lagged =
+      DrawTeachingPicture(SceneOf(kPictures[5]), 1140, 600, kMeasure, kPoint);
+  const std::vector<PlotItem> marks = lagMarks(lagged);
+  ASSERT_EQ(marks.size(), 2u);
+  const PlotFrame& f = lagged.layout.frame;
+  const int32_t x = TimeX(lagged.layout, 2.0);
+  EXPECT_EQ(std::get<PlotLine>(marks[0]),
+            (PlotLine{{x, f.top}, {x, f.bottom}, Pen{{128, 128, 128}, 1, LineStyle::kDashed}}));
+  EXPECT_GT(std::get<PlotText>(marks[1]).anchor.x, x);
+  EXPECT_TRUE(lagMarks(DrawTeachingPicture(SceneOf(kPictures[0]), 1140, 600, kMeasure, kPoint))
+                  .empty());
 }
 
 }  // namespace

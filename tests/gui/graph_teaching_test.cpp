@@ -301,6 +301,30 @@ class GraphTeachingTest : public QObject {
              qPrintable(QStringLiteral("slope %1 per h, r - m = %2").arg(slope).arg(expected)));
   }
 
+  // The teaching picture and the kept curves show the run as Graph planned it,
+  // with the lag and the end of the run; the end of the lag is marked.
+  void teachingPictureFollowsTheRunSettings() {
+    windows_->dialogs.inputAnswers.push_back("2");
+    windows_->dialogs.inputAnswers.push_back("20");
+    Main().ui.mSettingsLag->trigger();
+    Main().ui.mSettingsEndAt->trigger();
+    OptionItem("mRealUnits")->trigger();
+    OptionItem("mLogScale")->trigger();
+    PlotCulture(kDefaults);
+    QVERIFY(TextStartingWith(Picture(), "end of lag"));
+    Graph().ui.btKeepCurves->click();
+    const PlannedRun& kept = Panel().kept().front().run;
+    QCOMPARE(kept.hours, 20);
+    QCOMPARE(kept.bacteria[120], 0.0046);
+    QVERIFY(kept.bacteria[121] > 0.0046);
+    QCOMPARE(Picture().layout.time.high, 20.0);
+
+    windows_->dialogs.inputAnswers.push_back("0");
+    Main().ui.mSettingsLag->trigger();
+    PlotCulture(kDefaults);
+    QVERIFY(!TextStartingWith(Picture(), "end of lag"));
+  }
+
   void keptRunsAreNamedByWhatDiffers() {
     OptionItem("mRealUnits")->trigger();
     PlotCulture(kNoMaintenance);
