@@ -11,9 +11,9 @@
 
 #include "app/frame_values.h"
 #include "model/growth_parameters.h"
+#include "model/run_options.h"
 #include "params/display_scale.h"
 #include "params/run_table.h"
-#include "model/run_options.h"
 #include "params/sample_file.h"
 #include "ui_kelvox_main.h"
 

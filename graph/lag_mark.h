@@ -11,7 +11,9 @@ inline constexpr Rgb kLagColour{128, 128, 128};
 inline constexpr const char* kLagEndCaption = "end of lag";
 
 // Whether the end of a lag falls within a run of `hours` and so is marked.
-inline bool LagEndsWithin(double lagHours, double hours) { return lagHours > 0 && lagHours < hours; }
+inline bool LagEndsWithin(double lagHours, double hours) {
+  return lagHours > 0 && lagHours < hours;
+}
 
 // Marks the end of the lag phase: a dashed grey line across the plot at the
 // time the bacteria start to grow, captioned "end of lag" at its top. Nothing

@@ -145,7 +145,8 @@ void TeachingPanel::ShowOptions() {
 }
 
 const KeptRun& TeachingPanel::Current() {
-  if (!current_) current_ = KeptRun{*plotted_, PlanGrowthRun(*plotted_, SeriesMode::kRun, plottedOptions_)};
+  if (!current_)
+    current_ = KeptRun{*plotted_, PlanGrowthRun(*plotted_, SeriesMode::kRun, plottedOptions_)};
   return *current_;
 }
 
@@ -154,11 +155,9 @@ void TeachingPanel::Redraw() {
   const bool teaching = TeachingPictureWanted(options_, kept_.size());
   if (teaching) {
     const KeptRun& current = Current();
-    picture_ =
-        DrawTeachingPicture({current.parameters, current.run, kept_, options_,
-                             plottedOptions_.lagHours},
-                            window_.iGraphWidth,
-                            window_.iGraphHeight, PlotTextMeasure(), CurrentSeparators());
+    picture_ = DrawTeachingPicture(
+        {current.parameters, current.run, kept_, options_, plottedOptions_.lagHours},
+        window_.iGraphWidth, window_.iGraphHeight, PlotTextMeasure(), CurrentSeparators());
     window_.picture = picture_->picture;
   } else {
     picture_.reset();

@@ -11,8 +11,8 @@
 #include "graph/graph_options.h"
 #include "graph/kept_runs.h"
 #include "graph/teaching_picture.h"
-#include "model/run_options.h"
 #include "model/growth_parameters.h"
+#include "model/run_options.h"
 
 class QAction;
 class QEvent;

@@ -307,13 +307,16 @@ TeachingPicture DrawTeachingPicture(const TeachingScene& scene, int32_t width, i
   builder.Polyline(CurvePoints(layout, current.time, current.bacteria, true), kBacteria);
   builder.Polyline(CurvePoints(layout, current.time, current.nutrient, false), kNutrient);
   // Within the lag the nutrient stays at the top and the biomass at the
-  // bottom, so the caption stands halfway up, after the line.
+  // bottom, so the caption stands halfway up, before the line where the lag
+  // leaves room for it, else after it.
   if (LagEndsWithin(scene.lagHours, scene.run.hours)) {
     const PlotFrame& f = layout.frame;
     const int32_t x = TimeX(layout, scene.lagHours);
     builder.DashedLine({x, f.top}, {x, f.bottom}, kLagColour);
-    builder.PlacedText(builder.BoxAt(x + kMarkGap, (f.top + f.bottom) / 2, kLagEndCaption),
-                       kLagEndCaption, kLagColour, height);
+    const int32_t width = measure.width(kLagEndCaption);
+    const int32_t textX = x - kMarkGap - width >= f.left ? x - kMarkGap - width : x + kMarkGap;
+    builder.PlacedText({textX, (f.top + f.bottom) / 2, width, measure.height}, kLagEndCaption,
+                       kLagColour, height);
   }
 
   for (size_t k = 1; k < runs.size(); ++k) {

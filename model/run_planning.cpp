@@ -103,8 +103,8 @@ BlockEnd SimulateSteps(Culture& culture, const GrowthParameters& p, const Planni
 // Plans block by block without checks; a block that raised a flag is simulated
 // again from its start with every operation checked, to find the one that did.
 template <bool PlainMonod>
-double SimulateToTheEnd(const GrowthParameters& p, const PlanningBounds& bounds,
-                        double& maxBiomass, BlockEnd& end) {
+double SimulateToTheEnd(const GrowthParameters& p, const PlanningBounds& bounds, double& maxBiomass,
+                        BlockEnd& end) {
   Culture culture{p.N0, p.S0, 0.0, p.N0};
   maxBiomass = p.N0;
   end = BlockEnd::kBlockDone;
@@ -231,8 +231,8 @@ void FillRunSeries(const GrowthParameters& p, SeriesMode mode, int32_t steps, in
                                           nutrient);
   if (!bacteria.empty()) fp::Pin(bacteria.back(), nutrient.back());
   if (fp::PendingFault() == FloatFault::kNone) return;
-  SimulateAndScaleSeries<CheckedArithmetic>(p, mode, steps, hours, options.lagHours, time,
-                                            bacteria, nutrient);
+  SimulateAndScaleSeries<CheckedArithmetic>(p, mode, steps, hours, options.lagHours, time, bacteria,
+                                            nutrient);
 }
 
 PlannedRun PlanGrowthRun(const GrowthParameters& parameters, SeriesMode mode,

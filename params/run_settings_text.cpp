@@ -9,9 +9,7 @@ namespace kelvox {
 
 namespace {
 
-bool IsBlank(const std::string& text) {
-  return text.find_first_not_of(" \t") == std::string::npos;
-}
+bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
 
 // A typo is bad data for these settings, reported in their own box, not a
 // fault of the program.

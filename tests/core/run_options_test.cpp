@@ -156,14 +156,14 @@ TEST_P(EndOfRun, CutsTheDesignedRun) {
 // ends at 2.61 h, and its largest biomass is N0 + gamma * S0 = 0.1426.
 INSTANTIATE_TEST_SUITE_P(
     Ends, EndOfRun,
-    testing::Values(
-        EndCase{"alive_at_20_h", 0.25, EndAt(20), 20, true, kDesignedMax},
-        EndCase{"died_down_before_42_h", 0.25, EndAt(42), 42, false, kDesignedMax},
-        EndCase{"before_the_peak", 0.25, EndAt(1), 1, true, 0},
-        EndCase{"levelled_off_before_5_h", 0.0, EndAt(5), 5, false, 0.1426},
-        EndCase{"still_growing_at_2_h", 0.0, EndAt(2), 2, true, 0.1426},
-        EndCase{"lag_then_alive_at_10_h", 0.25, RunOptions{2.0, 10}, 10, true, kDesignedMax},
-        EndCase{"within_the_lag", 0.25, RunOptions{5.0, 3}, 3, true, 0.0046}),
+    testing::Values(EndCase{"alive_at_20_h", 0.25, EndAt(20), 20, true, kDesignedMax},
+                    EndCase{"died_down_before_42_h", 0.25, EndAt(42), 42, false, kDesignedMax},
+                    EndCase{"before_the_peak", 0.25, EndAt(1), 1, true, 0},
+                    EndCase{"levelled_off_before_5_h", 0.0, EndAt(5), 5, false, 0.1426},
+                    EndCase{"still_growing_at_2_h", 0.0, EndAt(2), 2, true, 0.1426},
+                    EndCase{"lag_then_alive_at_10_h", 0.25, RunOptions{2.0, 10}, 10, true,
+                            kDesignedMax},
+                    EndCase{"within_the_lag", 0.25, RunOptions{5.0, 3}, 3, true, 0.0046}),
     [](const testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
 
 // A culture too slow for the planning limit (without an end it raises
@@ -193,8 +193,7 @@ struct ReferenceState {
   double S;
 };
 
-std::vector<ReferenceState> ReferenceSeries(const GrowthParameters& p, int32_t hours,
-                                            double lag) {
+std::vector<ReferenceState> ReferenceSeries(const GrowthParameters& p, int32_t hours, double lag) {
   std::vector<ReferenceState> series{{p.N0, p.S0}};
   double N = p.N0;
   double S = p.S0;

@@ -65,9 +65,14 @@ struct LagCase {
 
 TEST_F(RunSettingsText, LagFromText) {
   const LagCase cases[] = {
-      {"", 0.0, ""},         {"0", 0.0, ""},          {"2", 2.0, ""},
-      {"0,5", 0.5, ""},      {"10000", 10000.0, ""},  {"-1", 3.0, kLagMessage},
-      {"10000,5", 3.0, kLagMessage}, {"x", 3.0, "\"x\" is an invalid float"},
+      {"", 0.0, ""},
+      {"0", 0.0, ""},
+      {"2", 2.0, ""},
+      {"0,5", 0.5, ""},
+      {"10000", 10000.0, ""},
+      {"-1", 3.0, kLagMessage},
+      {"10000,5", 3.0, kLagMessage},
+      {"x", 3.0, "\"x\" is an invalid float"},
   };
   for (const LagCase& c : cases) {
     double lag = 3.0;

@@ -81,10 +81,12 @@ TEST(SampleRuns, AsTheRemarksSay) {
       {"Zymomonas_mobilis_glucose.txt", 0.25, 0.6, 55, 0.0426},
   };
   for (const PromiseCase& c : cases) {
-    const PlannedRun run = PlanGrowthRun(ReadSample(c.file, c.m, c.S0).parameters, SeriesMode::kRun);
+    const PlannedRun run =
+        PlanGrowthRun(ReadSample(c.file, c.m, c.S0).parameters, SeriesMode::kRun);
     EXPECT_EQ(run.hours, c.hours) << c.file << " m " << c.m << " S0 " << c.S0;
     if (c.peak != 0) {
-      EXPECT_EQ(ThreeDigits(LargestBiomass(run)), c.peak) << c.file << " m " << c.m << " S0 " << c.S0;
+      EXPECT_EQ(ThreeDigits(LargestBiomass(run)), c.peak)
+          << c.file << " m " << c.m << " S0 " << c.S0;
     }
   }
 }

@@ -66,9 +66,11 @@ const PictureCase kPictures[] = {
 };
 
 TeachingScene SceneOf(const PictureCase& c) {
-  TeachingScene scene{
-      c.p, PlanGrowthRun(c.p, SeriesMode::kRun, RunOptions{c.lag, std::nullopt}), {}, c.options,
-      c.lag};
+  TeachingScene scene{c.p,
+                      PlanGrowthRun(c.p, SeriesMode::kRun, RunOptions{c.lag, std::nullopt}),
+                      {},
+                      c.options,
+                      c.lag};
   for (const GrowthParameters& kept : c.kept) {
     scene.kept.push_back({kept, PlanGrowthRun(kept, SeriesMode::kRun)});
   }
@@ -164,9 +166,18 @@ TEST(DrawTeachingPicture, MarksTheEndOfALag) {
   const int32_t x = TimeX(lagged.layout, 2.0);
   EXPECT_EQ(std::get<PlotLine>(marks[0]),
             (PlotLine{{x, f.top}, {x, f.bottom}, Pen{{128, 128, 128}, 1, LineStyle::kDashed}}));
-  EXPECT_GT(std::get<PlotText>(marks[1]).anchor.x, x);
-  EXPECT_TRUE(lagMarks(DrawTeachingPicture(SceneOf(kPictures[0]), 1140, 600, kMeasure, kPoint))
-                  .empty());
+  // 2 h of the 45 h run leave too little room before the line for the 70
+  // pixels of the caption: it stands after the line. A lag of 10 h leaves room.
+  EXPECT_EQ(std::get<PlotText>(marks[1]).anchor.x, x + 4);
+  PictureCase longLag = kPictures[5];
+  longLag.lag = 10.0;
+  const TeachingPicture longLagged =
+      DrawTeachingPicture(SceneOf(longLag), 1140, 600, kMeasure, kPoint);
+  const std::vector<PlotItem> longMarks = lagMarks(longLagged);
+  ASSERT_EQ(longMarks.size(), 2u);
+  EXPECT_EQ(std::get<PlotText>(longMarks[1]).anchor.x, TimeX(longLagged.layout, 10.0) - 4 - 70);
+  EXPECT_TRUE(
+      lagMarks(DrawTeachingPicture(SceneOf(kPictures[0]), 1140, 600, kMeasure, kPoint)).empty());
 }
 
 }  // namespace

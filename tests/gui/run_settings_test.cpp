@@ -110,17 +110,23 @@ class RunSettingsTest : public QObject {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("message");
-    QTest::newRow("end at 0") << "mSettingsEndAt" << "0"
+    QTest::newRow("end at 0") << "mSettingsEndAt"
+                              << "0"
                               << "The end of the run must be a whole number of hours from 1 to "
                                  "10000!";
-    QTest::newRow("end at a fraction") << "mSettingsEndAt" << "2,5"
+    QTest::newRow("end at a fraction") << "mSettingsEndAt"
+                                       << "2,5"
                                        << "The end of the run must be a whole number of hours "
                                           "from 1 to 10000!";
-    QTest::newRow("end at no number") << "mSettingsEndAt" << "soon"
+    QTest::newRow("end at no number") << "mSettingsEndAt"
+                                      << "soon"
                                       << "\"soon\" is an invalid float!";
-    QTest::newRow("negative lag") << "mSettingsLag" << "-1"
+    QTest::newRow("negative lag") << "mSettingsLag"
+                                  << "-1"
                                   << "The lag time must be from 0 to 10000 hours!";
-    QTest::newRow("lag no number") << "mSettingsLag" << "2 h" << "\"2 h\" is an invalid float!";
+    QTest::newRow("lag no number") << "mSettingsLag"
+                                   << "2 h"
+                                   << "\"2 h\" is an invalid float!";
   }
 
   // The setting and its mark stay as they were, in the program and stored.
