@@ -1,5 +1,7 @@
 #include "graph/lag_mark.h"
 
+#include "params/translated_text.h"
+
 namespace kelvox {
 
 namespace {
@@ -9,13 +11,15 @@ constexpr int32_t kCaptionRise = 18;  // the caption stands above the frame's to
 
 }  // namespace
 
+std::string LagEndCaption() { return Translated("Kelvox", "end of lag"); }
+
 void DrawLagEnd(PlotPicture& picture, double lagHours, int32_t hours, const PlotFrame& frame) {
   if (!LagEndsWithin(lagHours, hours)) return;
   const int32_t x = PointX(lagHours, hours, frame);
   picture.items.emplace_back(
       PlotLine{{x, frame.top}, {x, frame.bottom}, Pen{kLagColour, 1, LineStyle::kDashed}});
-  picture.items.emplace_back(
-      PlotText{{x + kCaptionGap, frame.top - kCaptionRise}, kLagEndCaption, kLagColour, kWhiteRgb});
+  picture.items.emplace_back(PlotText{
+      {x + kCaptionGap, frame.top - kCaptionRise}, LagEndCaption(), kLagColour, kWhiteRgb});
 }
 
 }  // namespace kelvox

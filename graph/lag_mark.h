@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "graph/plot_geometry.h"
 #include "graph/plot_picture.h"
@@ -8,7 +9,8 @@
 namespace kelvox {
 
 inline constexpr Rgb kLagColour{128, 128, 128};
-inline constexpr const char* kLagEndCaption = "end of lag";
+// The caption of the line, in the user's language.
+std::string LagEndCaption();
 
 // Whether the end of a lag falls within a run of `hours` and so is marked.
 inline bool LagEndsWithin(double lagHours, double hours) {

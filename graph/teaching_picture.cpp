@@ -313,10 +313,11 @@ TeachingPicture DrawTeachingPicture(const TeachingScene& scene, int32_t width, i
     const PlotFrame& f = layout.frame;
     const int32_t x = TimeX(layout, scene.lagHours);
     builder.DashedLine({x, f.top}, {x, f.bottom}, kLagColour);
-    const int32_t width = measure.width(kLagEndCaption);
+    const std::string caption = LagEndCaption();
+    const int32_t width = measure.width(caption);
     const int32_t textX = x - kMarkGap - width >= f.left ? x - kMarkGap - width : x + kMarkGap;
-    builder.PlacedText({textX, (f.top + f.bottom) / 2, width, measure.height}, kLagEndCaption,
-                       kLagColour, height);
+    builder.PlacedText({textX, (f.top + f.bottom) / 2, width, measure.height}, caption, kLagColour,
+                       height);
   }
 
   for (size_t k = 1; k < runs.size(); ++k) {

@@ -4,6 +4,7 @@
 
 #include "model/run_options.h"
 #include "params/number_text.h"
+#include "params/translated_text.h"
 
 namespace kelvox {
 
@@ -27,14 +28,15 @@ std::string ReadNumber(const std::string& text, double& value) {
 // Written so that a not-a-number fails every check.
 std::string CheckEndAtHours(double hours) {
   if (!(hours >= 1 && hours <= kLongestRunSetting && std::trunc(hours) == hours)) {
-    return "The end of the run must be a whole number of hours from 1 to 10000";
+    return Translated("Kelvox",
+                      "The end of the run must be a whole number of hours from 1 to 10000");
   }
   return "";
 }
 
 std::string CheckLagHours(double hours) {
   if (!(hours >= 0 && hours <= kLongestRunSetting)) {
-    return "The lag time must be from 0 to 10000 hours";
+    return Translated("Kelvox", "The lag time must be from 0 to 10000 hours");
   }
   return "";
 }
