@@ -80,9 +80,8 @@ std::vector<Output> Outputs(const CommandLine& commandLine) {
     outputs.push_back({*commandLine.seriesFile, SeriesFile(culture, options, spacing)});
   }
   if (commandLine.graphFile) {
-    outputs.push_back({*commandLine.graphFile,
-                       GraphFile(culture, commandLine.graphOptions, options,
-                                 *ImageFormatOf(*commandLine.graphFile))});
+    outputs.push_back({*commandLine.graphFile, GraphFile(culture, commandLine.graphOptions, options,
+                                                         *ImageFormatOf(*commandLine.graphFile))});
   }
   return outputs;
 }

@@ -126,9 +126,10 @@ class ProgramCommandLineTest : public QObject {
                        "1.35",     "--sample", "samples/Escherichia_coli_glucose_37.txt",
                        "--a",      "0.004"}
         << "" << 0 << "" << 45 << QStringList{"1=0,0.0046,0.6", "-1=43,0,0"} << "";
-    QTest::newRow("lag of 2 h")
-        << QStringList{"--lag", "2", "--series", "-"} << "" << 0 << "" << 47
-        << QStringList{"1=0,0.0046,0.6", "2=1,0.0046,0.6", "3=2,0.0046,0.6", "-1=45,0,0"} << "";
+    QTest::newRow("lag of 2 h") << QStringList{"--lag", "2", "--series", "-"} << "" << 0 << "" << 47
+                                << QStringList{"1=0,0.0046,0.6", "2=1,0.0046,0.6", "3=2,0.0046,0.6",
+                                               "-1=45,0,0"}
+                                << "";
     QTest::newRow("end at 5 h, no maintenance")
         << QStringList{"--end-at=5", "--m", "0", "--series", "-"} << "" << 0 << "" << 7
         << QStringList{"1=0,0.0046,0.6"} << "";
@@ -229,7 +230,10 @@ class ProgramCommandLineTest : public QObject {
     const QString help = QString::fromUtf8(finished.out);
     QVERIFY(help.startsWith(QStringLiteral("Usage: kelvox [OPTION]...\n")));
     QCOMPARE(finished.out, RunProgram({"-h"}).out);
-    ClearSettings();
+    for (const char* option :
+         {"--sample FILE", "--name TEXT", "--nutrient TEXT", "--N0 X", "--S0 X", "--r X", "--a X",
+          "--yield X", "--m X", "--lag H", "--end-at H", "--series FILE", "--every-minute",
+          "--graph FILE", "--units design|real", "--log", "-h, --help", "-v, --version"}) {
       QVERIFY2(help.contains(QStringLiteral("\n  %1\n").arg(QLatin1String(option))), option);
     }
     QVERIFY(help.contains(QStringLiteral("Example: --graph growth.png")));
@@ -283,7 +287,8 @@ class ProgramCommandLineTest : public QObject {
         << QStringList{"mLogScale"} << QStringList{};
     QTest::newRow("units named as designed")
         << "."
-        << "C" << QStringList{} << "" << QStringList{"--units", "design"} << QStringList{} << QStringList{};
+        << "C" << QStringList{} << "" << QStringList{"--units", "design"} << QStringList{}
+        << QStringList{};
     QTest::newRow("lag and end of the run, real units")
         << ","
         << "de_DE.UTF-8" << QStringList{} << ""
