@@ -77,8 +77,20 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 [[ -n "$dialog" ]] || fail "a click at $click_x, $click_y did not reach the Samples button"
-xdotool key Escape
-sleep 0.5
+# On a loaded machine, or in a sanitizer build, the dialog may not have the
+# keyboard yet when it shows: Escape goes to it once it has, again until it
+# closes, so that Ctrl+Q then reaches the main window.
+dialog_open() { [[ -n "$(xdotool search --onlyvisible --name '^Open samples file$' 2>/dev/null)" ]]; }
+for _ in $(seq 10); do
+  xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+  xdotool key Escape
+  for _ in $(seq 20); do
+    dialog_open || break
+    sleep 0.1
+  done
+  dialog_open || break
+done
+dialog_open && fail "Escape did not close the Samples dialog"
 
 xdotool windowfocus --sync "$window"
 xdotool key ctrl+q
