@@ -5,243 +5,243 @@
     <name>Kelvox</name>
     <message>
         <source>Open samples file</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispieldatei öffnen</translation>
     </message>
     <message>
         <source>Press OK to ignore and risk data corruption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie OK, um den Fehler zu ignorieren und beschädigte Daten zu riskieren.</translation>
     </message>
     <message>
         <source>Press Abort to kill the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie Abbrechen, um das Programm zu beenden.</translation>
     </message>
     <message>
         <source>Invalid data</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Daten</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler</translation>
     </message>
     <message>
         <source>Bacteria Growth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakterienwachstum.</translation>
     </message>
     <message>
         <source>Simulation time interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitintervall der Simulation</translation>
     </message>
     <message>
         <source>Simulation time in sec for 1h real time</source>
-        <translation type="unfinished"></translation>
+        <translation>Echtzeit in s für 1 h Simulationszeit</translation>
     </message>
     <message>
         <source>Time [h]</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit [h]</translation>
     </message>
     <message>
         <source>Bacteria (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakterien (*)</translation>
     </message>
     <message>
         <source>Nutrient (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nährstoff (*)</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Unable to open file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei „%1“ kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Bacteria growth on 1 substrate (based on extended Monod model).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakterienwachstum auf 1 Substrat (nach dem erweiterten Monod-Modell).</translation>
     </message>
     <message>
         <source>Version 1.0 - Kelvox, a classroom simulation of bacterial growth</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 1.0 - Kelvox, eine Simulation des Bakterienwachstums für den Unterricht</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Gleitkommaoperation</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleitkommadivision durch null</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleitkommaüberlauf</translation>
     </message>
     <message>
         <source>The culture does not come to its end within 10000 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kultur erreicht ihr Ende nicht innerhalb von 10000 Stunden</translation>
     </message>
     <message>
         <source>With these values the biomass can only decline: the growth rate r is not above the maintenance m. For growth choose a smaller m (0 needs Settings &gt; Allow zero maintenance).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit diesen Werten nimmt die Biomasse nur ab: Die Wachstumsrate r liegt nicht über der Erhaltungskonstante m. Für Wachstum wählen Sie ein kleineres m (0 erfordert Einstellungen &gt; Erhaltungskonstante 0 zulassen).</translation>
     </message>
     <message>
         <source>With these values the biomass can only decline: at this nutrient concentration the growth rate r*S0/(a+S0) is not above m. Choose a smaller m (0 needs Settings &gt; Allow zero maintenance) or a larger S0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit diesen Werten nimmt die Biomasse nur ab: Bei dieser Nährstoffkonzentration liegt die Wachstumsrate r*S0/(a+S0) nicht über m. Wählen Sie ein kleineres m (0 erfordert Einstellungen &gt; Erhaltungskonstante 0 zulassen) oder ein größeres S0.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is an invalid float</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine gültige Zahl</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden</translation>
     </message>
     <message>
         <source>Invalid filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Dateiname</translation>
     </message>
     <message>
         <source>Access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert</translation>
     </message>
     <message>
         <source>Too many open files</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele offene Dateien</translation>
     </message>
     <message>
         <source>File cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Disk read error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesefehler auf dem Datenträger</translation>
     </message>
     <message>
         <source>About this sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Über dieses Beispiel</translation>
     </message>
     <message>
         <source>No sample file has been loaded yet. The Samples button or File &gt; Reset loads one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde noch keine Beispieldatei geladen. Die Schaltfläche Beispiele oder Datei &gt; Zurücksetzen lädt eine.</translation>
     </message>
     <message>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei: %1</translation>
     </message>
     <message>
         <source>The file has no remarks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei hat keine Anmerkungen.</translation>
     </message>
     <message>
         <source>File is larger than 16 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei ist größer als 16 MiB</translation>
     </message>
     <message>
         <source>Some bacteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakterien</translation>
     </message>
     <message>
         <source>some nutrient</source>
-        <translation type="unfinished"></translation>
+        <translation>einem Nährstoff</translation>
     </message>
     <message>
         <source>Initial bacteria biomass must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anfangsbiomasse der Bakterien muss größer als 0 sein</translation>
     </message>
     <message>
         <source>Initial nutrient concentration must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anfangskonzentration des Nährstoffs muss größer als 0 sein</translation>
     </message>
     <message>
         <source>Bacteria growth rate must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wachstumsrate der Bakterien muss größer als 0 sein</translation>
     </message>
     <message>
         <source>Half-saturation constant must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Halbsättigungskonstante muss größer als 0 sein</translation>
     </message>
     <message>
         <source>Growth yield coefficient must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ertragskoeffizient muss größer als 0 sein</translation>
     </message>
     <message>
         <source>Maintenance energy must be greater than or equal to 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Erhaltungskonstante muss größer oder gleich 0 sein</translation>
     </message>
     <message>
         <source>Maintenance energy must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Erhaltungskonstante muss größer als 0 sein</translation>
     </message>
     <message>
         <source>Simulation time interval must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zeitintervall der Simulation muss größer als 0 sein</translation>
     </message>
     <message>
         <source>Simulation time interval is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zeitintervall der Simulation ist zu groß</translation>
     </message>
     <message>
         <source>Growth of %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachstum von %1 auf %2.</translation>
     </message>
     <message>
         <source>Monod model:  </source>
-        <translation type="unfinished"></translation>
+        <translation>Monod-Modell:  </translation>
     </message>
     <message>
         <source>Extended Monod model:  </source>
-        <translation type="unfinished"></translation>
+        <translation>Erweitertes Monod-Modell:  </translation>
     </message>
     <message>
         <source>same parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>gleiche Parameter</translation>
     </message>
     <message>
         <source>, log scale</source>
-        <translation type="unfinished"></translation>
+        <translation>, log. Skala</translation>
     </message>
     <message>
         <source>Bacteria N [g/l]</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakterien N [g/l]</translation>
     </message>
     <message>
         <source>Nutrient S [g/l]</source>
-        <translation type="unfinished"></translation>
+        <translation>Nährstoff S [g/l]</translation>
     </message>
     <message>
         <source>S* = a·m / (r − m) = %1 g/l: below it the bacteria shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>S* = a·m / (r − m) = %1 g/l: darunter nimmt die Biomasse ab</translation>
     </message>
     <message>
         <source>S*/a = m / (r − m) = %1: below it the bacteria shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>S*/a = m / (r − m) = %1: darunter nimmt die Biomasse ab</translation>
     </message>
     <message>
         <source>largest biomass at t = %1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>größte Biomasse bei t = %1 h</translation>
     </message>
     <message>
         <source>r ≤ m: μ − m is below 0 at any S, the biomass cannot grow</source>
-        <translation type="unfinished"></translation>
+        <translation>r ≤ m: μ − m ist bei jedem S unter 0, die Biomasse kann nicht wachsen</translation>
     </message>
     <message>
         <source>slope μ − m = r − m = %1 per h while S ≫ a; doubling time ln 2 / (r − m) = %2 h</source>
-        <translation type="unfinished"></translation>
+        <translation>Steigung μ − m = r − m = %1 pro h, solange S ≫ a; Verdopplungszeit ln 2 / (r − m) = %2 h</translation>
     </message>
     <message>
         <source>current values</source>
-        <translation type="unfinished"></translation>
+        <translation>aktuelle Werte</translation>
     </message>
     <message>
         <source>growth</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachstum</translation>
     </message>
     <message>
         <source>stationary</source>
-        <translation type="unfinished"></translation>
+        <translation>stationär</translation>
     </message>
     <message>
         <source>decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Absterben</translation>
     </message>
     <message>
         <source>t = %1 h
@@ -250,308 +250,633 @@ S = %3 g/l
 μ(S) = %4 per h
 μ(S) − m = %5 per h
 phase: %6</source>
-        <translation type="unfinished"></translation>
+        <translation>t = %1 h
+N = %2 g/l
+S = %3 g/l
+μ(S) = %4 pro h
+μ(S) − m = %5 pro h
+Phase: %6</translation>
     </message>
     <message>
         <source>File not written</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht geschrieben</translation>
     </message>
     <message>
         <source>Export run data</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufdaten exportieren</translation>
     </message>
     <message>
         <source>Export run data per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufdaten pro Minute exportieren</translation>
     </message>
     <message>
         <source>CSV table (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Tabelle (*.csv)</translation>
     </message>
     <message>
         <source>Could not write &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>writing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben fehlgeschlagen</translation>
     </message>
     <message>
         <source>Bacteria growth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakterienwachstum</translation>
     </message>
     <message>
         <source>Save image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild speichern</translation>
     </message>
     <message>
         <source>PNG image (*.png);;SVG drawing (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bild (*.png);;SVG-Zeichnung (*.svg)</translation>
     </message>
     <message>
         <source>The file name must end in .png or .svg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dateiname muss auf .png oder .svg enden.</translation>
+    </message>
+    <message>
+        <source>Could not write to standard output</source>
+        <translation>Die Standardausgabe konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Try kelvox --help.</source>
+        <translation>Siehe kelvox --help.</translation>
+    </message>
+    <message>
+        <source>Invalid data: %1!</source>
+        <translation>Ungültige Daten: %1!</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>no bacteria shown, nutrient %1 % left</source>
+        <translation>keine Bakterien gezeigt, noch %1 % Nährstoff</translation>
+    </message>
+    <message>
+        <source>1 bacterium shown, nutrient %1 % left</source>
+        <translation>1 Bakterium gezeigt, noch %1 % Nährstoff</translation>
+    </message>
+    <message>
+        <source>%1 bacteria shown, nutrient %2 % left</source>
+        <translation>%1 Bakterien gezeigt, noch %2 % Nährstoff</translation>
+    </message>
+    <message>
+        <source>Bacteria (red) peak at %1 after %2; the nutrient (blue) runs out after %3.</source>
+        <translation>Die Bakterien (rot) erreichen ihr Maximum %1 nach %2; der Nährstoff (blau) ist nach %3 verbraucht.</translation>
+    </message>
+    <message>
+        <source>Bacteria (red) peak at %1 after %2; the nutrient (blue) does not run out.</source>
+        <translation>Die Bakterien (rot) erreichen ihr Maximum %1 nach %2; der Nährstoff (blau) wird nicht verbraucht.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number; write it with a decimal point, as in 0.25</source>
+        <translation>%1: „%2“ ist keine Zahl; schreiben Sie sie mit Dezimalpunkt, wie in 0.25</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; ends neither in .png nor in .svg</source>
+        <translation>%1: „%2“ endet weder auf .png noch auf .svg</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is neither design nor real</source>
+        <translation>%1: „%2“ ist weder design noch real</translation>
+    </message>
+    <message>
+        <source>Take the bacteria, the nutrient, r and a from a sample file, as the Samples button does.</source>
+        <translation>Bakterien, Nährstoff, r und a aus einer Beispieldatei nehmen, wie die Schaltfläche Beispiele.</translation>
+    </message>
+    <message>
+        <source>The name of the bacteria.</source>
+        <translation>Der Name der Bakterien.</translation>
+    </message>
+    <message>
+        <source>The description of the nutrient.</source>
+        <translation>Die Beschreibung des Nährstoffs.</translation>
+    </message>
+    <message>
+        <source>Initial biomass N0, in g/l.</source>
+        <translation>Anfangsbiomasse N0, in g/l.</translation>
+    </message>
+    <message>
+        <source>Initial nutrient concentration S0, in g/l.</source>
+        <translation>Anfangskonzentration S0 des Nährstoffs, in g/l.</translation>
+    </message>
+    <message>
+        <source>Maximal growth rate r, per hour.</source>
+        <translation>Maximale Wachstumsrate r, pro Stunde.</translation>
+    </message>
+    <message>
+        <source>Half-saturation constant a, in g/l.</source>
+        <translation>Halbsättigungskonstante a, in g/l.</translation>
+    </message>
+    <message>
+        <source>Growth yield coefficient (gamma).</source>
+        <translation>Ertragskoeffizient (gamma).</translation>
+    </message>
+    <message>
+        <source>Maintenance energy constant m; 0 is allowed.</source>
+        <translation>Erhaltungskonstante m; 0 ist erlaubt.</translation>
+    </message>
+    <message>
+        <source>Write the run as CSV, one row per simulated hour, as the run shows it; - writes to standard output.</source>
+        <translation>Den Lauf als CSV schreiben, eine Zeile pro simulierter Stunde, wie der Lauf sie zeigt; - schreibt auf die Standardausgabe.</translation>
+    </message>
+    <message>
+        <source>With --series: one row per model minute instead.</source>
+        <translation>Mit --series: stattdessen eine Zeile pro Minute des Modells.</translation>
+    </message>
+    <message>
+        <source>Write the Graph window&apos;s picture: PNG (1140 x 600 pixels) or SVG, by the file&apos;s extension.</source>
+        <translation>Das Bild des Diagrammfensters schreiben: PNG (1140 x 600 Pixel) oder SVG, je nach Dateiendung.</translation>
+    </message>
+    <message>
+        <source>With --graph: design, the default, draws the window&apos;s normalised graph; real draws biomass and nutrient in g/l on two axes over hours, with round ticks and a grid, as the Graph window&apos;s &quot;Real units&quot; option does.</source>
+        <translation>Mit --graph: design, die Voreinstellung, zeichnet das normierte Diagramm des Fensters; real zeichnet Biomasse und Nährstoff in g/l an zwei Achsen über Stunden, mit runden Werten und einem Gitter, wie die Option „Echte Einheiten“ des Diagrammfensters.</translation>
+    </message>
+    <message>
+        <source>With --graph: the biomass axis in decades, with the slope r - m and the doubling time of the exponential phase, as the Graph window&apos;s &quot;Log scale&quot; option does.</source>
+        <translation>Mit --graph: die Biomasseachse in Zehnerpotenzen, mit der Steigung r - m und der Verdopplungszeit der exponentiellen Phase, wie die Option „Logarithmische Skala“ des Diagrammfensters.</translation>
+    </message>
+    <message>
+        <source>Show this text and exit.</source>
+        <translation>Diesen Text zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s name and version and exit.</source>
+        <translation>Name und Version des Programms zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;; options begin with --</source>
+        <translation>unerwartetes Argument „%1“; Optionen beginnen mit --</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>%1 needs a value: %1 %2</source>
+        <translation>%1 braucht einen Wert: %1 %2</translation>
+    </message>
+    <message>
+        <source>nothing to write: give --series FILE or --graph FILE (see --help)</source>
+        <translation>nichts zu schreiben: geben Sie --series FILE oder --graph FILE an (siehe --help)</translation>
+    </message>
+    <message>
+        <source>--every-minute needs --series FILE</source>
+        <translation>--every-minute braucht --series FILE</translation>
+    </message>
+    <message>
+        <source>--units real and --log need --graph FILE</source>
+        <translation>--units real und --log brauchen --graph FILE</translation>
+    </message>
+    <message>
+        <source>Usage: kelvox [OPTION]...
+A classroom simulation of bacterial growth on one nutrient.
+
+Without options Kelvox opens its window. With --series or --graph it plans the
+run as Start does, writes the files and exits; no window opens and no display
+is needed.
+</source>
+        <translation>Aufruf: kelvox [OPTION]...
+Eine Simulation des Bakterienwachstums auf einem Nährstoff für den Unterricht.
+
+Ohne Optionen öffnet Kelvox sein Fenster. Mit --series oder --graph plant es
+den Lauf wie Start, schreibt die Dateien und endet; kein Fenster öffnet sich,
+und kein Bildschirm wird gebraucht.
+</translation>
+    </message>
+    <message>
+        <source>The culture starts as the window&apos;s fields do: %1 on %2,
+N0 %3, S0 %4, r %5, a %6, yield %7, m %8. A sample file replaces the names,
+r and a; the options below replace single values, whatever their order.
+Numbers take a decimal point, whatever the regional settings. The values are
+checked as Start checks them, zero maintenance allowed.
+</source>
+        <translation>Die Kultur beginnt wie die Felder des Fensters: %1 auf %2,
+N0 %3, S0 %4, r %5, a %6, Ertrag %7, m %8. Eine Beispieldatei ersetzt die
+Namen, r und a; die Optionen unten ersetzen einzelne Werte, in beliebiger
+Reihenfolge. Zahlen mit Dezimalpunkt, unabhängig von den Regionaleinstellungen.
+Geprüft wird wie bei Start, Erhaltungskonstante 0 zugelassen.
+</translation>
+    </message>
+    <message>
+        <source>Options (--option VALUE or --option=VALUE):</source>
+        <translation>Optionen (--option WERT oder --option=WERT):</translation>
+    </message>
+    <message>
+        <source>Example: %1</source>
+        <translation>Beispiel: %1</translation>
+    </message>
+    <message>
+        <source>Messages go to standard error. Exit status: 0 when everything was written;
+1 for invalid data or a sample file that cannot be read, and then no file is
+written, or for a file that cannot be written; 2 for a wrong command line.
+</source>
+        <translation>Meldungen gehen auf die Standardfehlerausgabe. Rückgabewert: 0, wenn alles
+geschrieben wurde; 1 bei ungültigen Daten oder unlesbarer Beispieldatei (dann
+wird nichts geschrieben) oder nicht schreibbarer Datei; 2 bei falschem Aufruf.
+</translation>
+    </message>
+    <message>
+        <source>Examples:</source>
+        <translation>Beispiele:</translation>
     </message>
 </context>
 <context>
     <name>TfKelvox</name>
     <message>
         <source>Bacteria growth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakterienwachstum</translation>
     </message>
     <message>
         <source>Time t</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit t</translation>
     </message>
     <message>
         <source>Bacteria N</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakt. N</translation>
     </message>
     <message>
         <source>Bacteria ΔN</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakt. ΔN</translation>
     </message>
     <message>
         <source>Nutrient S</source>
-        <translation type="unfinished"></translation>
+        <translation>Nährst. S</translation>
     </message>
     <message>
         <source>Nutrient</source>
-        <translation type="unfinished"></translation>
+        <translation>Nährstoff</translation>
     </message>
     <message>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiele</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Bacteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakterien</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Initial biomass</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangsbiomasse</translation>
     </message>
     <message>
         <source>g/l</source>
-        <translation type="unfinished"></translation>
+        <translation>g/l</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Initial concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangskonzentration</translation>
     </message>
     <message>
         <source>Bacteria/Nutrient values</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakterien-/Nährstoffwerte</translation>
     </message>
     <message>
         <source>Maximal growth rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Wachstumsrate</translation>
     </message>
     <message>
         <source>per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>pro Stunde</translation>
     </message>
     <message>
         <source>Half-saturation constant</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbsättigungskonstante</translation>
     </message>
     <message>
         <source>Growth yield coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ertragskoeffizient</translation>
     </message>
     <message>
         <source>Maintenance energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhaltungsstoffwechsel</translation>
     </message>
     <message>
         <source>Maintenance energy constant</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhaltungskonstante</translation>
     </message>
     <message>
         <source>per g</source>
-        <translation type="unfinished"></translation>
+        <translation>pro g</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Simulation time interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitintervall der Simulation</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Allow zero maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhaltungskonstante 0 zulassen</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Custom...</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert...</translation>
     </message>
     <message>
         <source>Program help</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmhilfe</translation>
     </message>
     <message>
         <source>About this sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Über dieses Beispiel</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Kelvox</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Export run data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufdaten exportieren...</translation>
     </message>
     <message>
         <source>Export run data per minute...</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufdaten pro Minute exportieren...</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Display size</source>
+        <translation>Anzeigegröße</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Systemvorgabe</translation>
+    </message>
+    <message>
+        <source>A new language shows at the next start</source>
+        <translation>Eine neue Sprache gilt ab dem nächsten Start</translation>
+    </message>
+    <message>
+        <source>Fit to screen</source>
+        <translation>An den Bildschirm anpassen</translation>
+    </message>
+    <message>
+        <source>75 %</source>
+        <translation>75 %</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source>125 %</source>
+        <translation>125 %</translation>
+    </message>
+    <message>
+        <source>150 %</source>
+        <translation>150 %</translation>
+    </message>
+    <message>
+        <source>A new size shows at the next start</source>
+        <translation>Eine neue Größe gilt ab dem nächsten Start</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Name of the bacteria</source>
+        <translation>Name der Bakterien</translation>
+    </message>
+    <message>
+        <source>Initial biomass N0 of the bacteria, in %1</source>
+        <translation>Anfangsbiomasse N0 der Bakterien, in %1</translation>
+    </message>
+    <message>
+        <source>Description of the nutrient</source>
+        <translation>Beschreibung des Nährstoffs</translation>
+    </message>
+    <message>
+        <source>Initial concentration S0 of the nutrient, in %1</source>
+        <translation>Anfangskonzentration S0 des Nährstoffs, in %1</translation>
+    </message>
+    <message>
+        <source>Maximal growth rate r, %1</source>
+        <translation>Maximale Wachstumsrate r, %1</translation>
+    </message>
+    <message>
+        <source>Half-saturation constant a, in %1</source>
+        <translation>Halbsättigungskonstante a, in %1</translation>
+    </message>
+    <message>
+        <source>Growth yield coefficient γ, grams of bacteria per gram of nutrient, without unit</source>
+        <translation>Ertragskoeffizient γ, Gramm Bakterien je Gramm Nährstoff, ohne Einheit</translation>
+    </message>
+    <message>
+        <source>Maintenance energy constant m, %1</source>
+        <translation>Erhaltungskonstante m, %1</translation>
+    </message>
+    <message>
+        <source>Simulated time, in h</source>
+        <translation>Simulierte Zeit, in h</translation>
+    </message>
+    <message>
+        <source>Biomass of the bacteria, in g/l</source>
+        <translation>Biomasse der Bakterien, in g/l</translation>
+    </message>
+    <message>
+        <source>Change of the biomass over the last minute, in g/l; green when it grows, red when it declines</source>
+        <translation>Änderung der Biomasse in der letzten Minute, in g/l; grün, wenn sie wächst, rot, wenn sie abnimmt</translation>
+    </message>
+    <message>
+        <source>Nutrient concentration, in g/l</source>
+        <translation>Nährstoffkonzentration, in g/l</translation>
+    </message>
+    <message>
+        <source>Culture</source>
+        <translation>Kultur</translation>
+    </message>
+    <message>
+        <source>Nutrient left, in % of the start</source>
+        <translation>Übriger Nährstoff, in % des Anfangswerts</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Start or stop</source>
+        <translation>Starten oder stoppen</translation>
+    </message>
+    <message>
+        <source>Pause or resume</source>
+        <translation>Anhalten oder fortsetzen</translation>
+    </message>
+    <message>
+        <source>Load a sample</source>
+        <translation>Ein Beispiel laden</translation>
+    </message>
+    <message>
+        <source>Plot the run</source>
+        <translation>Den Lauf zeichnen</translation>
+    </message>
+    <message>
+        <source>Close the window</source>
+        <translation>Das Fenster schließen</translation>
     </message>
 </context>
 <context>
     <name>TfKelvoxG</name>
     <message>
         <source>Bacteria growth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakterienwachstum</translation>
     </message>
     <message>
         <source>Growth of some bacteria on some nutrient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachstum von Bakterien auf einem Nährstoff.</translation>
     </message>
     <message>
         <source>Monod model: </source>
-        <translation type="unfinished"></translation>
+        <translation>Monod-Modell: </translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>(*) Bacteria as N / (a * γ) and nutrient as S / a</source>
-        <translation type="unfinished"></translation>
+        <translation>(*) Bakterien als N / (a * γ) und Nährstoff als S / a</translation>
     </message>
     <message>
         <source>Real units, a log scale, marks that explain the model, values under the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Echte Einheiten, logarithmische Skala, Markierungen, die das Modell erklären, Werte unter dem Mauszeiger</translation>
     </message>
     <message>
         <source>Teaching options</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterrichtsoptionen</translation>
     </message>
     <message>
         <source>Show these curves, lighter, in the next plots to compare runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Kurven in den nächsten Diagrammen heller zeigen, um Läufe zu vergleichen</translation>
     </message>
     <message>
         <source>Keep these curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurven merken</translation>
     </message>
     <message>
         <source>Clear kept curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemerkte löschen</translation>
     </message>
     <message>
         <source>Real units (g/l, hours)</source>
-        <translation type="unfinished"></translation>
+        <translation>Echte Einheiten (g/l, Stunden)</translation>
     </message>
     <message>
         <source>Log scale for bacteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Logarithmische Skala für Bakterien</translation>
     </message>
     <message>
         <source>Explain the model (S*, largest biomass)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell erklären (S*, größte Biomasse)</translation>
     </message>
     <message>
         <source>Show values under the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Werte unter dem Mauszeiger zeigen</translation>
     </message>
     <message>
         <source>Save image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild speichern...</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken...</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Growth graph</source>
+        <translation>Wachstumsdiagramm</translation>
     </message>
 </context>
 <context>
     <name>TfKelvoxH</name>
     <message>
         <source>Bacteria growth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakterienwachstum</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 </TS>
