@@ -5,243 +5,243 @@
     <name>Kelvox</name>
     <message>
         <source>Open samples file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier d&apos;exemple</translation>
     </message>
     <message>
         <source>Press OK to ignore and risk data corruption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur OK pour ignorer l&apos;erreur, au risque de corrompre les données.</translation>
     </message>
     <message>
         <source>Press Abort to kill the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur Abandonner pour arrêter le programme.</translation>
     </message>
     <message>
         <source>Invalid data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données non valides</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inconnue</translation>
     </message>
     <message>
         <source>Bacteria Growth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Croissance bactérienne.</translation>
     </message>
     <message>
         <source>Simulation time interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle de temps de simulation</translation>
     </message>
     <message>
         <source>Simulation time in sec for 1h real time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps réel en s pour 1 h simulée</translation>
     </message>
     <message>
         <source>Time [h]</source>
-        <translation type="unfinished"></translation>
+        <translation>t [h]</translation>
     </message>
     <message>
         <source>Bacteria (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bactéries (*)</translation>
     </message>
     <message>
         <source>Nutrient (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutriment (*)</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Unable to open file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Bacteria growth on 1 substrate (based on extended Monod model).</source>
-        <translation type="unfinished"></translation>
+        <translation>Croissance bactérienne sur 1 substrat (d&apos;après le modèle de Monod étendu).</translation>
     </message>
     <message>
         <source>Version 1.0 - Kelvox, a classroom simulation of bacterial growth</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 1.0 - Kelvox, une simulation de la croissance bactérienne pour la classe</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Opération en virgule flottante non valide</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Division par zéro en virgule flottante</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépassement de capacité en virgule flottante</translation>
     </message>
     <message>
         <source>The culture does not come to its end within 10000 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>La culture n&apos;arrive pas à son terme en 10000 heures</translation>
     </message>
     <message>
         <source>With these values the biomass can only decline: the growth rate r is not above the maintenance m. For growth choose a smaller m (0 needs Settings &gt; Allow zero maintenance).</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec ces valeurs, la biomasse ne peut que décliner&#xa0;: le taux de croissance r n&apos;est pas supérieur à la maintenance m. Pour une croissance, diminuez m (0 demande Réglages &gt; Autoriser une maintenance nulle).</translation>
     </message>
     <message>
         <source>With these values the biomass can only decline: at this nutrient concentration the growth rate r*S0/(a+S0) is not above m. Choose a smaller m (0 needs Settings &gt; Allow zero maintenance) or a larger S0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec ces valeurs, la biomasse ne peut que décliner&#xa0;: à cette concentration en nutriment, le taux de croissance r*S0/(a+S0) n&apos;est pas supérieur à m. Diminuez m (0 demande Réglages &gt; Autoriser une maintenance nulle) ou augmentez S0.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is an invalid float</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; n&apos;est pas un nombre valide</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable</translation>
     </message>
     <message>
         <source>Invalid filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de fichier non valide</translation>
     </message>
     <message>
         <source>Access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès refusé</translation>
     </message>
     <message>
         <source>Too many open files</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de fichiers ouverts</translation>
     </message>
     <message>
         <source>File cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut pas être ouvert</translation>
     </message>
     <message>
         <source>Disk read error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de lecture du disque</translation>
     </message>
     <message>
         <source>About this sample</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de cet exemple</translation>
     </message>
     <message>
         <source>No sample file has been loaded yet. The Samples button or File &gt; Reset loads one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier d&apos;exemple n&apos;a encore été chargé. Le bouton Exemples ou Fichier &gt; Réinitialiser en charge un.</translation>
     </message>
     <message>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>The file has no remarks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne contient aucune remarque.</translation>
     </message>
     <message>
         <source>File is larger than 16 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier dépasse 16 Mio</translation>
     </message>
     <message>
         <source>Some bacteria</source>
-        <translation type="unfinished"></translation>
+        <translation>des bactéries</translation>
     </message>
     <message>
         <source>some nutrient</source>
-        <translation type="unfinished"></translation>
+        <translation>un nutriment</translation>
     </message>
     <message>
         <source>Initial bacteria biomass must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>La biomasse bactérienne initiale doit être supérieure à 0</translation>
     </message>
     <message>
         <source>Initial nutrient concentration must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>La concentration initiale en nutriment doit être supérieure à 0</translation>
     </message>
     <message>
         <source>Bacteria growth rate must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Le taux de croissance des bactéries doit être supérieur à 0</translation>
     </message>
     <message>
         <source>Half-saturation constant must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>La constante de demi-saturation doit être supérieure à 0</translation>
     </message>
     <message>
         <source>Growth yield coefficient must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Le coefficient de rendement doit être supérieur à 0</translation>
     </message>
     <message>
         <source>Maintenance energy must be greater than or equal to 0</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;énergie de maintenance doit être supérieure ou égale à 0</translation>
     </message>
     <message>
         <source>Maintenance energy must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;énergie de maintenance doit être supérieure à 0</translation>
     </message>
     <message>
         <source>Simulation time interval must be greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;intervalle de temps de simulation doit être supérieur à 0</translation>
     </message>
     <message>
         <source>Simulation time interval is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;intervalle de temps de simulation est trop grand</translation>
     </message>
     <message>
         <source>Growth of %1 on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Croissance&#xa0;: %1 sur %2.</translation>
     </message>
     <message>
         <source>Monod model:  </source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle de Monod&#xa0;:  </translation>
     </message>
     <message>
         <source>Extended Monod model:  </source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle de Monod étendu&#xa0;:  </translation>
     </message>
     <message>
         <source>same parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>mêmes paramètres</translation>
     </message>
     <message>
         <source>, log scale</source>
-        <translation type="unfinished"></translation>
+        <translation>, échelle log</translation>
     </message>
     <message>
         <source>Bacteria N [g/l]</source>
-        <translation type="unfinished"></translation>
+        <translation>Bactéries N [g/l]</translation>
     </message>
     <message>
         <source>Nutrient S [g/l]</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutriment S [g/l]</translation>
     </message>
     <message>
         <source>S* = a·m / (r − m) = %1 g/l: below it the bacteria shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>S* = a·m / (r − m) = %1 g/l&#xa0;: en dessous, les bactéries décroissent</translation>
     </message>
     <message>
         <source>S*/a = m / (r − m) = %1: below it the bacteria shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>S*/a = m / (r − m) = %1&#xa0;: en dessous, les bactéries décroissent</translation>
     </message>
     <message>
         <source>largest biomass at t = %1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>biomasse maximale à t = %1 h</translation>
     </message>
     <message>
         <source>r ≤ m: μ − m is below 0 at any S, the biomass cannot grow</source>
-        <translation type="unfinished"></translation>
+        <translation>r ≤ m&#xa0;: μ − m est inférieur à 0 pour tout S, la biomasse ne peut pas croître</translation>
     </message>
     <message>
         <source>slope μ − m = r − m = %1 per h while S ≫ a; doubling time ln 2 / (r − m) = %2 h</source>
-        <translation type="unfinished"></translation>
+        <translation>pente μ − m = r − m = %1 par h tant que S ≫ a&#xa0;; temps de doublement ln 2 / (r − m) = %2 h</translation>
     </message>
     <message>
         <source>current values</source>
-        <translation type="unfinished"></translation>
+        <translation>valeurs actuelles</translation>
     </message>
     <message>
         <source>growth</source>
-        <translation type="unfinished"></translation>
+        <translation>croissance</translation>
     </message>
     <message>
         <source>stationary</source>
-        <translation type="unfinished"></translation>
+        <translation>stationnaire</translation>
     </message>
     <message>
         <source>decline</source>
-        <translation type="unfinished"></translation>
+        <translation>déclin</translation>
     </message>
     <message>
         <source>t = %1 h
@@ -250,308 +250,313 @@ S = %3 g/l
 μ(S) = %4 per h
 μ(S) − m = %5 per h
 phase: %6</source>
-        <translation type="unfinished"></translation>
+        <translation>t = %1 h
+N = %2 g/l
+S = %3 g/l
+μ(S) = %4 par h
+μ(S) − m = %5 par h
+phase&#xa0;: %6</translation>
     </message>
     <message>
         <source>File not written</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier non enregistré</translation>
     </message>
     <message>
         <source>Export run data</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les données de l&apos;essai</translation>
     </message>
     <message>
         <source>Export run data per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les données de l&apos;essai par minute</translation>
     </message>
     <message>
         <source>CSV table (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau CSV (*.csv)</translation>
     </message>
     <message>
         <source>Could not write &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire &quot;%1&quot;&#xa0;: %2</translation>
     </message>
     <message>
         <source>writing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>échec de l&apos;écriture</translation>
     </message>
     <message>
         <source>Bacteria growth</source>
-        <translation type="unfinished"></translation>
+        <translation>Croissance bactérienne</translation>
     </message>
     <message>
         <source>Save image</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;image</translation>
     </message>
     <message>
         <source>PNG image (*.png);;SVG drawing (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image PNG (*.png);;Dessin SVG (*.svg)</translation>
     </message>
     <message>
         <source>The file name must end in .png or .svg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du fichier doit se terminer par .png ou .svg.</translation>
     </message>
 </context>
 <context>
     <name>TfKelvox</name>
     <message>
         <source>Bacteria growth</source>
-        <translation type="unfinished"></translation>
+        <translation>Croissance bactérienne</translation>
     </message>
     <message>
         <source>Time t</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps</translation>
     </message>
     <message>
         <source>Bacteria N</source>
-        <translation type="unfinished"></translation>
+        <translation>Bact. N</translation>
     </message>
     <message>
         <source>Bacteria ΔN</source>
-        <translation type="unfinished"></translation>
+        <translation>Bact. ΔN</translation>
     </message>
     <message>
         <source>Nutrient S</source>
-        <translation type="unfinished"></translation>
+        <translation>Subst. S</translation>
     </message>
     <message>
         <source>Nutrient</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutriment</translation>
     </message>
     <message>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemples</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <source>Bacteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Bactéries</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Initial biomass</source>
-        <translation type="unfinished"></translation>
+        <translation>Biomasse initiale</translation>
     </message>
     <message>
         <source>g/l</source>
-        <translation type="unfinished"></translation>
+        <translation>g/l</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Initial concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration initiale</translation>
     </message>
     <message>
         <source>Bacteria/Nutrient values</source>
-        <translation type="unfinished"></translation>
+        <translation>Couple bactérie/nutriment</translation>
     </message>
     <message>
         <source>Maximal growth rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux de croissance maximal</translation>
     </message>
     <message>
         <source>per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>par heure</translation>
     </message>
     <message>
         <source>Half-saturation constant</source>
-        <translation type="unfinished"></translation>
+        <translation>Constante de demi-saturation</translation>
     </message>
     <message>
         <source>Growth yield coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Coefficient de rendement</translation>
     </message>
     <message>
         <source>Maintenance energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Énergie de maintenance</translation>
     </message>
     <message>
         <source>Maintenance energy constant</source>
-        <translation type="unfinished"></translation>
+        <translation>Constante de maintenance</translation>
     </message>
     <message>
         <source>per g</source>
-        <translation type="unfinished"></translation>
+        <translation>par g</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>Simulation time interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle de temps de simulation</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Allow zero maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser une maintenance nulle</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>Custom...</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé...</translation>
     </message>
     <message>
         <source>Program help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide du programme</translation>
     </message>
     <message>
         <source>About this sample</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de cet exemple</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <source>Export run data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les données de l&apos;essai...</translation>
     </message>
     <message>
         <source>Export run data per minute...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les données de l&apos;essai par minute...</translation>
     </message>
 </context>
 <context>
     <name>TfKelvoxG</name>
     <message>
         <source>Bacteria growth</source>
-        <translation type="unfinished"></translation>
+        <translation>Croissance bactérienne</translation>
     </message>
     <message>
         <source>Growth of some bacteria on some nutrient.</source>
-        <translation type="unfinished"></translation>
+        <translation>Croissance&#xa0;: des bactéries sur un nutriment.</translation>
     </message>
     <message>
         <source>Monod model: </source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle de Monod&#xa0;: </translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>(*) Bacteria as N / (a * γ) and nutrient as S / a</source>
-        <translation type="unfinished"></translation>
+        <translation>(*) Bactéries&#xa0;: N / (a * γ), nutriment&#xa0;: S / a</translation>
     </message>
     <message>
         <source>Real units, a log scale, marks that explain the model, values under the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités réelles, échelle log, repères qui expliquent le modèle, valeurs sous la souris</translation>
     </message>
     <message>
         <source>Teaching options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options pédagogiques</translation>
     </message>
     <message>
         <source>Show these curves, lighter, in the next plots to compare runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Montrer ces courbes, plus claires, dans les graphiques suivants pour comparer les essais</translation>
     </message>
     <message>
         <source>Keep these curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder ces courbes</translation>
     </message>
     <message>
         <source>Clear kept curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les courbes</translation>
     </message>
     <message>
         <source>Real units (g/l, hours)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités réelles (g/l, heures)</translation>
     </message>
     <message>
         <source>Log scale for bacteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle log pour les bactéries</translation>
     </message>
     <message>
         <source>Explain the model (S*, largest biomass)</source>
-        <translation type="unfinished"></translation>
+        <translation>Expliquer le modèle (S*, biomasse maximale)</translation>
     </message>
     <message>
         <source>Show values under the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les valeurs sous la souris</translation>
     </message>
     <message>
         <source>Save image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;image...</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer...</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
 </context>
 <context>
     <name>TfKelvoxH</name>
     <message>
         <source>Bacteria growth</source>
-        <translation type="unfinished"></translation>
+        <translation>Croissance bactérienne</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 </TS>
