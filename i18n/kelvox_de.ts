@@ -489,6 +489,32 @@ wird nichts geschrieben) oder nicht schreibbarer Datei; 2 bei falschem Aufruf.
         <source>Examples:</source>
         <translation>Beispiele:</translation>
     </message>
+    <message>
+        <source>The end of the run must be a whole number of hours from 1 to 10000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lag time must be from 0 to 10000 hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>end of lag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lag phase: for the first H hours the bacteria do not grow, as with Settings &gt; Lag phase; 0 for none.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End the run at H hours (a whole number from 1 to 10000) when it would last longer, as with Settings &gt; End the run at.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window&apos;s settings of the lag and the end of the run do not apply here:
+give --lag and --end-at.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfKelvox</name>
@@ -779,6 +805,30 @@ wird nichts geschrieben) oder nicht schreibbarer Datei; 2 bei falschem Aufruf.
     <message>
         <source>Close the window</source>
         <translation>Das Fenster schließen</translation>
+    </message>
+    <message>
+        <source>End the run at...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lag phase...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End the run at</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Largest simulated time of a run in hours (empty for none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lag phase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lag time in hours, before which the bacteria do not grow (0 for none)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -491,6 +491,32 @@ puede escribir; 2 con una línea de órdenes errónea.
         <source>Examples:</source>
         <translation>Ejemplos:</translation>
     </message>
+    <message>
+        <source>The end of the run must be a whole number of hours from 1 to 10000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lag time must be from 0 to 10000 hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>end of lag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lag phase: for the first H hours the bacteria do not grow, as with Settings &gt; Lag phase; 0 for none.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End the run at H hours (a whole number from 1 to 10000) when it would last longer, as with Settings &gt; End the run at.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window&apos;s settings of the lag and the end of the run do not apply here:
+give --lag and --end-at.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfKelvox</name>
@@ -781,6 +807,30 @@ puede escribir; 2 con una línea de órdenes errónea.
     <message>
         <source>Close the window</source>
         <translation>Cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>End the run at...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lag phase...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End the run at</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Largest simulated time of a run in hours (empty for none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lag phase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lag time in hours, before which the bacteria do not grow (0 for none)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -297,6 +297,210 @@ phase&#xa0;: %6</translation>
         <source>The file name must end in .png or .svg.</source>
         <translation>Le nom du fichier doit se terminer par .png ou .svg.</translation>
     </message>
+    <message>
+        <source>Could not write to standard output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try kelvox --help.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid data: %1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no bacteria shown, nutrient %1 % left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 bacterium shown, nutrient %1 % left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bacteria shown, nutrient %2 % left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bacteria (red) peak at %1 after %2; the nutrient (blue) runs out after %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bacteria (red) peak at %1 after %2; the nutrient (blue) does not run out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The end of the run must be a whole number of hours from 1 to 10000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lag time must be from 0 to 10000 hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>end of lag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number; write it with a decimal point, as in 0.25</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; ends neither in .png nor in .svg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is neither design nor real</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take the bacteria, the nutrient, r and a from a sample file, as the Samples button does.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name of the bacteria.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The description of the nutrient.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial biomass N0, in g/l.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial nutrient concentration S0, in g/l.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximal growth rate r, per hour.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half-saturation constant a, in g/l.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Growth yield coefficient (gamma).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maintenance energy constant m; 0 is allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lag phase: for the first H hours the bacteria do not grow, as with Settings &gt; Lag phase; 0 for none.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End the run at H hours (a whole number from 1 to 10000) when it would last longer, as with Settings &gt; End the run at.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the run as CSV, one row per simulated hour, as the run shows it; - writes to standard output.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --series: one row per model minute instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the Graph window&apos;s picture: PNG (1140 x 600 pixels) or SVG, by the file&apos;s extension.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --graph: design, the default, draws the window&apos;s normalised graph; real draws biomass and nutrient in g/l on two axes over hours, with round ticks and a grid, as the Graph window&apos;s &quot;Real units&quot; option does.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --graph: the biomass axis in decades, with the slope r - m and the doubling time of the exponential phase, as the Graph window&apos;s &quot;Log scale&quot; option does.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show this text and exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s name and version and exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;; options begin with --</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a value: %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing to write: give --series FILE or --graph FILE (see --help)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--every-minute needs --series FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--units real and --log need --graph FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: kelvox [OPTION]...
+A classroom simulation of bacterial growth on one nutrient.
+
+Without options Kelvox opens its window. With --series or --graph it plans the
+run as Start does, writes the files and exits; no window opens and no display
+is needed.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The culture starts as the window&apos;s fields do: %1 on %2,
+N0 %3, S0 %4, r %5, a %6, yield %7, m %8. A sample file replaces the names,
+r and a; the options below replace single values, whatever their order.
+Numbers take a decimal point, whatever the regional settings. The values are
+checked as Start checks them, zero maintenance allowed.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window&apos;s settings of the lag and the end of the run do not apply here:
+give --lag and --end-at.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options (--option VALUE or --option=VALUE):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Example: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messages go to standard error. Exit status: 0 when everything was written;
+1 for invalid data or a sample file that cannot be read, and then no file is
+written, or for a file that cannot be written; 2 for a wrong command line.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Examples:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfKelvox</name>
@@ -464,6 +668,154 @@ phase&#xa0;: %6</translation>
         <source>Export run data per minute...</source>
         <translation>Exporter les données de l&apos;essai par minute...</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new language shows at the next start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit to screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>75 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>125 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>150 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new size shows at the next start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End the run at...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lag phase...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name of the bacteria</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial biomass N0 of the bacteria, in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description of the nutrient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial concentration S0 of the nutrient, in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximal growth rate r, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half-saturation constant a, in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Growth yield coefficient γ, grams of bacteria per gram of nutrient, without unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maintenance energy constant m, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simulated time, in h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Biomass of the bacteria, in g/l</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change of the biomass over the last minute, in g/l; green when it grows, red when it declines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nutrient concentration, in g/l</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Culture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nutrient left, in % of the start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start or stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause or resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load a sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plot the run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End the run at</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Largest simulated time of a run in hours (empty for none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lag phase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lag time in hours, before which the bacteria do not grow (0 for none)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfKelvoxG</name>
@@ -546,6 +898,10 @@ phase&#xa0;: %6</translation>
     <message>
         <source>Ctrl+P</source>
         <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Growth graph</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
