@@ -493,29 +493,31 @@ puede escribir; 2 con una línea de órdenes errónea.
     </message>
     <message>
         <source>The end of the run must be a whole number of hours from 1 to 10000</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El final de la ejecución debe ser un número entero de horas de 1 a 10000</translation>
     </message>
     <message>
         <source>The lag time must be from 0 to 10000 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El tiempo de latencia debe estar entre 0 y 10000 horas</translation>
     </message>
     <message>
         <source>end of lag</source>
-        <translation type="unfinished"></translation>
+        <translation>fin de latencia</translation>
     </message>
     <message>
         <source>Lag phase: for the first H hours the bacteria do not grow, as with Settings &gt; Lag phase; 0 for none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase de latencia: durante las primeras H horas las bacterias no crecen, como con Configuración &gt; Fase de latencia; 0 para ninguna.</translation>
     </message>
     <message>
         <source>End the run at H hours (a whole number from 1 to 10000) when it would last longer, as with Settings &gt; End the run at.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminar la ejecución a las H horas (un número entero de 1 a 10000) si fuera a durar más, como con Configuración &gt; Terminar la ejecución a las...</translation>
     </message>
     <message>
         <source>The window&apos;s settings of the lag and the end of the run do not apply here:
 give --lag and --end-at.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí no valen los ajustes de la ventana para la latencia y el final de la
+ejecución: indique --lag y --end-at.
+</translation>
     </message>
 </context>
 <context>
@@ -810,27 +812,27 @@ give --lag and --end-at.
     </message>
     <message>
         <source>End the run at...</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminar la ejecución a las...</translation>
     </message>
     <message>
         <source>Lag phase...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase de latencia...</translation>
     </message>
     <message>
         <source>End the run at</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminar la ejecución a las</translation>
     </message>
     <message>
         <source>Largest simulated time of a run in hours (empty for none)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo simulado máximo de una ejecución, en horas (vacío para ninguno)</translation>
     </message>
     <message>
         <source>Lag phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase de latencia</translation>
     </message>
     <message>
         <source>Lag time in hours, before which the bacteria do not grow (0 for none)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de latencia en horas, durante el cual las bacterias no crecen (0 para ninguno)</translation>
     </message>
 </context>
 <context>
