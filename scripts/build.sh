@@ -12,8 +12,11 @@ shift || true
 
 case "$tree" in
   main) dir="$root/build"; options=() ;;
+  # -O1 with line tables only, as the sanitizers advise: the reports still name
+  # function, file and line, and the tree builds in little more than half the time.
   asan) dir="$root/build-asan"
-        options=(-DKELVOX_SANITIZE=ON -DKELVOX_BUILD_BENCHMARKS=OFF -DKELVOX_TEST_PREFIX=asan.) ;;
+        options=(-DKELVOX_SANITIZE=ON -DKELVOX_BUILD_BENCHMARKS=OFF -DKELVOX_TEST_PREFIX=asan.
+                 "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG") ;;
   fuzz) dir="$root/build-fuzz"
         options=(-DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14
                  -DKELVOX_BUILD_GUI=OFF -DKELVOX_BUILD_TESTS=OFF -DKELVOX_BUILD_BENCHMARKS=OFF
