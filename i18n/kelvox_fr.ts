@@ -299,163 +299,163 @@ phase&#xa0;: %6</translation>
     </message>
     <message>
         <source>Could not write to standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire sur la sortie standard</translation>
     </message>
     <message>
         <source>Try kelvox --help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez kelvox --help.</translation>
     </message>
     <message>
         <source>Invalid data: %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Données non valides&#xa0;: %1!</translation>
     </message>
     <message>
         <source>%1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;h</translation>
     </message>
     <message>
         <source>no bacteria shown, nutrient %1 % left</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune bactérie affichée, il reste %1&#xa0;% du nutriment</translation>
     </message>
     <message>
         <source>1 bacterium shown, nutrient %1 % left</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bactérie affichée, il reste %1&#xa0;% du nutriment</translation>
     </message>
     <message>
         <source>%1 bacteria shown, nutrient %2 % left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bactéries affichées, il reste %2&#xa0;% du nutriment</translation>
     </message>
     <message>
         <source>Bacteria (red) peak at %1 after %2; the nutrient (blue) runs out after %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les bactéries (en rouge) atteignent leur maximum, %1, au bout de %2&#xa0;; le nutriment (en bleu) est épuisé au bout de %3.</translation>
     </message>
     <message>
         <source>Bacteria (red) peak at %1 after %2; the nutrient (blue) does not run out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les bactéries (en rouge) atteignent leur maximum, %1, au bout de %2&#xa0;; le nutriment (en bleu) ne s&apos;épuise pas.</translation>
     </message>
     <message>
         <source>The end of the run must be a whole number of hours from 1 to 10000</source>
-        <translation type="unfinished"></translation>
+        <translation>La fin de l&apos;essai doit être un nombre entier d&apos;heures de 1 à 10000</translation>
     </message>
     <message>
         <source>The lag time must be from 0 to 10000 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Le temps de latence doit être compris entre 0 et 10000 heures</translation>
     </message>
     <message>
         <source>end of lag</source>
-        <translation type="unfinished"></translation>
+        <translation>fin de latence</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not a number; write it with a decimal point, as in 0.25</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: &quot;%2&quot; n&apos;est pas un nombre&#xa0;; écrivez-le avec un point décimal, comme 0.25</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ends neither in .png nor in .svg</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: &quot;%2&quot; ne se termine ni par .png ni par .svg</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is neither design nor real</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: &quot;%2&quot; n&apos;est ni design ni real</translation>
     </message>
     <message>
         <source>Take the bacteria, the nutrient, r and a from a sample file, as the Samples button does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prendre les bactéries, le nutriment, r et a dans un fichier d&apos;exemple, comme le bouton Exemples.</translation>
     </message>
     <message>
         <source>The name of the bacteria.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom des bactéries.</translation>
     </message>
     <message>
         <source>The description of the nutrient.</source>
-        <translation type="unfinished"></translation>
+        <translation>La description du nutriment.</translation>
     </message>
     <message>
         <source>Initial biomass N0, in g/l.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biomasse initiale N0, en g/l.</translation>
     </message>
     <message>
         <source>Initial nutrient concentration S0, in g/l.</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration initiale en nutriment S0, en g/l.</translation>
     </message>
     <message>
         <source>Maximal growth rate r, per hour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux de croissance maximal r, par heure.</translation>
     </message>
     <message>
         <source>Half-saturation constant a, in g/l.</source>
-        <translation type="unfinished"></translation>
+        <translation>Constante de demi-saturation a, en g/l.</translation>
     </message>
     <message>
         <source>Growth yield coefficient (gamma).</source>
-        <translation type="unfinished"></translation>
+        <translation>Coefficient de rendement (gamma).</translation>
     </message>
     <message>
         <source>Maintenance energy constant m; 0 is allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Constante de maintenance m&#xa0;; 0 est permis.</translation>
     </message>
     <message>
         <source>Lag phase: for the first H hours the bacteria do not grow, as with Settings &gt; Lag phase; 0 for none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase de latence&#xa0;: les H premières heures, les bactéries ne croissent pas, comme avec Réglages &gt; Phase de latence&#xa0;; 0 pour aucune.</translation>
     </message>
     <message>
         <source>End the run at H hours (a whole number from 1 to 10000) when it would last longer, as with Settings &gt; End the run at.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer l&apos;essai à H heures (un nombre entier de 1 à 10000) s&apos;il devait durer plus, comme avec Réglages &gt; Terminer l&apos;essai à.</translation>
     </message>
     <message>
         <source>Write the run as CSV, one row per simulated hour, as the run shows it; - writes to standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire l&apos;essai en CSV, une ligne par heure simulée, comme le montre l&apos;essai&#xa0;; - écrit sur la sortie standard.</translation>
     </message>
     <message>
         <source>With --series: one row per model minute instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --series&#xa0;: une ligne par minute du modèle à la place.</translation>
     </message>
     <message>
         <source>Write the Graph window&apos;s picture: PNG (1140 x 600 pixels) or SVG, by the file&apos;s extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire l&apos;image de la fenêtre du graphique&#xa0;: PNG (1140 x 600 pixels) ou SVG, selon l&apos;extension du fichier.</translation>
     </message>
     <message>
         <source>With --graph: design, the default, draws the window&apos;s normalised graph; real draws biomass and nutrient in g/l on two axes over hours, with round ticks and a grid, as the Graph window&apos;s &quot;Real units&quot; option does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --graph&#xa0;: design, la valeur par défaut, trace le graphique normalisé de la fenêtre&#xa0;; real trace la biomasse et le nutriment en g/l sur deux axes en fonction des heures, avec des graduations rondes et une grille, comme l&apos;option «&#xa0;Unités réelles&#xa0;» de la fenêtre du graphique.</translation>
     </message>
     <message>
         <source>With --graph: the biomass axis in decades, with the slope r - m and the doubling time of the exponential phase, as the Graph window&apos;s &quot;Log scale&quot; option does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --graph&#xa0;: l&apos;axe de la biomasse en décades, avec la pente r - m et le temps de doublement de la phase exponentielle, comme l&apos;option «&#xa0;Échelle log&#xa0;» de la fenêtre du graphique.</translation>
     </message>
     <message>
         <source>Show this text and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ce texte et quitter.</translation>
     </message>
     <message>
         <source>Show the program&apos;s name and version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le nom et la version du programme et quitter.</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;; options begin with --</source>
-        <translation type="unfinished"></translation>
+        <translation>argument inattendu &quot;%1&quot;&#xa0;; les options commencent par --</translation>
     </message>
     <message>
         <source>unknown option &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue &quot;%1&quot;</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne prend pas de valeur</translation>
     </message>
     <message>
         <source>%1 needs a value: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 demande une valeur&#xa0;: %1 %2</translation>
     </message>
     <message>
         <source>nothing to write: give --series FILE or --graph FILE (see --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>rien à écrire&#xa0;: indiquez --series FILE ou --graph FILE (voir --help)</translation>
     </message>
     <message>
         <source>--every-minute needs --series FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>--every-minute demande --series FILE</translation>
     </message>
     <message>
         <source>--units real and --log need --graph FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>--units real et --log demandent --graph FILE</translation>
     </message>
     <message>
         <source>Usage: kelvox [OPTION]...
@@ -465,7 +465,13 @@ Without options Kelvox opens its window. With --series or --graph it plans the
 run as Start does, writes the files and exits; no window opens and no display
 is needed.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;: kelvox [OPTION]...
+Une simulation de la croissance bactérienne sur un nutriment, pour la classe.
+
+Sans option, Kelvox ouvre sa fenêtre. Avec --series ou --graph, il planifie
+l&apos;essai comme Démarrer, écrit les fichiers et se termine&#xa0;; aucune fenêtre
+ne s&apos;ouvre et aucun écran n&apos;est nécessaire.
+</translation>
     </message>
     <message>
         <source>The culture starts as the window&apos;s fields do: %1 on %2,
@@ -474,32 +480,44 @@ r and a; the options below replace single values, whatever their order.
 Numbers take a decimal point, whatever the regional settings. The values are
 checked as Start checks them, zero maintenance allowed.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>La culture part des champs de la fenêtre&#xa0;: %1 sur %2,
+N0 %3, S0 %4, r %5, a %6, rendement %7, m %8. Un fichier d&apos;exemple
+remplace les noms, r et a&#xa0;; les options ci-dessous remplacent chacune une
+valeur, en tout ordre. Les nombres prennent un point décimal, quels que soient
+les paramètres régionaux. Les valeurs sont vérifiées comme par Démarrer, une
+maintenance nulle étant permise.
+</translation>
     </message>
     <message>
         <source>The window&apos;s settings of the lag and the end of the run do not apply here:
 give --lag and --end-at.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Les réglages de la fenêtre pour la latence et la fin de l&apos;essai ne valent pas
+ici&#xa0;: indiquez --lag et --end-at.
+</translation>
     </message>
     <message>
         <source>Options (--option VALUE or --option=VALUE):</source>
-        <translation type="unfinished"></translation>
+        <translation>Options (--option VALEUR ou --option=VALEUR)&#xa0;:</translation>
     </message>
     <message>
         <source>Example: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemple&#xa0;: %1</translation>
     </message>
     <message>
         <source>Messages go to standard error. Exit status: 0 when everything was written;
 1 for invalid data or a sample file that cannot be read, and then no file is
 written, or for a file that cannot be written; 2 for a wrong command line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Les messages vont sur la sortie d&apos;erreur. Code de sortie&#xa0;: 0 quand tout a été
+écrit&#xa0;; 1 pour des données non valides ou un fichier d&apos;exemple illisible, et
+alors aucun fichier n&apos;est écrit, ou pour un fichier qui ne peut pas être
+écrit&#xa0;; 2 pour une ligne de commande erronée.
+</translation>
     </message>
     <message>
         <source>Examples:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemples&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -670,151 +688,151 @@ written, or for a file that cannot be written; 2 for a wrong command line.
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Display size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille d&apos;affichage</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du système</translation>
     </message>
     <message>
         <source>A new language shows at the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>La nouvelle langue s&apos;affiche au prochain démarrage</translation>
     </message>
     <message>
         <source>Fit to screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster à l&apos;écran</translation>
     </message>
     <message>
         <source>75 %</source>
-        <translation type="unfinished"></translation>
+        <translation>75&#xa0;%</translation>
     </message>
     <message>
         <source>100 %</source>
-        <translation type="unfinished"></translation>
+        <translation>100&#xa0;%</translation>
     </message>
     <message>
         <source>125 %</source>
-        <translation type="unfinished"></translation>
+        <translation>125&#xa0;%</translation>
     </message>
     <message>
         <source>150 %</source>
-        <translation type="unfinished"></translation>
+        <translation>150&#xa0;%</translation>
     </message>
     <message>
         <source>A new size shows at the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>La nouvelle taille s&apos;affiche au prochain démarrage</translation>
     </message>
     <message>
         <source>End the run at...</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer l&apos;essai à...</translation>
     </message>
     <message>
         <source>Lag phase...</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase de latence...</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Name of the bacteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom des bactéries</translation>
     </message>
     <message>
         <source>Initial biomass N0 of the bacteria, in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Biomasse initiale N0 des bactéries, en %1</translation>
     </message>
     <message>
         <source>Description of the nutrient</source>
-        <translation type="unfinished"></translation>
+        <translation>Description du nutriment</translation>
     </message>
     <message>
         <source>Initial concentration S0 of the nutrient, in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration initiale S0 du nutriment, en %1</translation>
     </message>
     <message>
         <source>Maximal growth rate r, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux de croissance maximal r, %1</translation>
     </message>
     <message>
         <source>Half-saturation constant a, in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Constante de demi-saturation a, en %1</translation>
     </message>
     <message>
         <source>Growth yield coefficient γ, grams of bacteria per gram of nutrient, without unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Coefficient de rendement γ, grammes de bactéries par gramme de nutriment, sans unité</translation>
     </message>
     <message>
         <source>Maintenance energy constant m, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Constante de maintenance m, %1</translation>
     </message>
     <message>
         <source>Simulated time, in h</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps simulé, en h</translation>
     </message>
     <message>
         <source>Biomass of the bacteria, in g/l</source>
-        <translation type="unfinished"></translation>
+        <translation>Biomasse des bactéries, en g/l</translation>
     </message>
     <message>
         <source>Change of the biomass over the last minute, in g/l; green when it grows, red when it declines</source>
-        <translation type="unfinished"></translation>
+        <translation>Variation de la biomasse au cours de la dernière minute, en g/l&#xa0;; en vert quand elle augmente, en rouge quand elle diminue</translation>
     </message>
     <message>
         <source>Nutrient concentration, in g/l</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration en nutriment, en g/l</translation>
     </message>
     <message>
         <source>Culture</source>
-        <translation type="unfinished"></translation>
+        <translation>Culture</translation>
     </message>
     <message>
         <source>Nutrient left, in % of the start</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutriment restant, en % du départ</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Start or stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer ou arrêter</translation>
     </message>
     <message>
         <source>Pause or resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre en pause ou reprendre</translation>
     </message>
     <message>
         <source>Load a sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un exemple</translation>
     </message>
     <message>
         <source>Plot the run</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracer l&apos;essai</translation>
     </message>
     <message>
         <source>Close the window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la fenêtre</translation>
     </message>
     <message>
         <source>End the run at</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer l&apos;essai à</translation>
     </message>
     <message>
         <source>Largest simulated time of a run in hours (empty for none)</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée simulée maximale d&apos;un essai en heures (vide pour aucune)</translation>
     </message>
     <message>
         <source>Lag phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase de latence</translation>
     </message>
     <message>
         <source>Lag time in hours, before which the bacteria do not grow (0 for none)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de latence en heures, pendant lequel les bactéries ne croissent pas (0 pour aucun)</translation>
     </message>
 </context>
 <context>
@@ -901,7 +919,7 @@ written, or for a file that cannot be written; 2 for a wrong command line.
     </message>
     <message>
         <source>Growth graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique de croissance</translation>
     </message>
 </context>
 <context>
