@@ -491,29 +491,31 @@ wird nichts geschrieben) oder nicht schreibbarer Datei; 2 bei falschem Aufruf.
     </message>
     <message>
         <source>The end of the run must be a whole number of hours from 1 to 10000</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ende des Laufs muss eine ganze Stundenzahl von 1 bis 10000 sein</translation>
     </message>
     <message>
         <source>The lag time must be from 0 to 10000 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dauer der Lag-Phase muss 0 bis 10000 Stunden betragen</translation>
     </message>
     <message>
         <source>end of lag</source>
-        <translation type="unfinished"></translation>
+        <translation>Lag-Ende</translation>
     </message>
     <message>
         <source>Lag phase: for the first H hours the bacteria do not grow, as with Settings &gt; Lag phase; 0 for none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lag-Phase: In den ersten H Stunden wachsen die Bakterien nicht, wie mit Einstellungen &gt; Lag-Phase; 0 für keine.</translation>
     </message>
     <message>
         <source>End the run at H hours (a whole number from 1 to 10000) when it would last longer, as with Settings &gt; End the run at.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Lauf nach H Stunden beenden (eine ganze Zahl von 1 bis 10000), wenn er länger dauern würde, wie mit Einstellungen &gt; Lauf beenden nach.</translation>
     </message>
     <message>
         <source>The window&apos;s settings of the lag and the end of the run do not apply here:
 give --lag and --end-at.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen des Fensters zu Lag-Phase und Laufende gelten hier nicht:
+geben Sie --lag und --end-at an.
+</translation>
     </message>
 </context>
 <context>
@@ -808,27 +810,27 @@ give --lag and --end-at.
     </message>
     <message>
         <source>End the run at...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lauf beenden nach...</translation>
     </message>
     <message>
         <source>Lag phase...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lag-Phase...</translation>
     </message>
     <message>
         <source>End the run at</source>
-        <translation type="unfinished"></translation>
+        <translation>Lauf beenden nach</translation>
     </message>
     <message>
         <source>Largest simulated time of a run in hours (empty for none)</source>
-        <translation type="unfinished"></translation>
+        <translation>Längste simulierte Zeit eines Laufs in Stunden (leer für kein Ende)</translation>
     </message>
     <message>
         <source>Lag phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Lag-Phase</translation>
     </message>
     <message>
         <source>Lag time in hours, before which the bacteria do not grow (0 for none)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer der Lag-Phase in Stunden, in der die Bakterien nicht wachsen (0 für keine)</translation>
     </message>
 </context>
 <context>
