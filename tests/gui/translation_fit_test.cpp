@@ -14,6 +14,7 @@
 #include "graph/kelvox_graph.h"
 #include "gui_test_support.h"
 #include "help/kelvox_help.h"
+#include "model/growth_outlook.h"
 
 namespace kelvox {
 
@@ -34,19 +35,23 @@ int ButtonRoom(const QAbstractButton& button) {
   return button.width() - padding.width();
 }
 
-// Names "window/control: text (needed > room)" for every text that does not
-// fit, so that a failure says what to shorten.
+// "window/control: text (needed > room)" for a label whose text does not fit,
+// so that a failure says what to shorten.
+QStringList LabelThatDoesNotFit(const QWidget& window, const QLabel& label) {
+  if (label.text().isEmpty() || label.wordWrap() || !label.pixmap().isNull()) return {};
+  const int needed = label.fontMetrics().horizontalAdvance(label.text());
+  if (needed <= LabelRoom(label)) return {};
+  return {QStringLiteral("%1/%2: \"%3\" (%4 > %5)")
+              .arg(window.objectName(), label.objectName(), label.text())
+              .arg(needed)
+              .arg(LabelRoom(label))};
+}
+
+// Every label and button text of a window that does not fit.
 QStringList TextsThatDoNotFit(const QWidget& window, const QStringList& extraButtonTexts) {
   QStringList faults;
   for (const QLabel* label : window.findChildren<QLabel*>()) {
-    if (label->text().isEmpty() || label->wordWrap() || !label->pixmap().isNull()) continue;
-    const int needed = label->fontMetrics().horizontalAdvance(label->text());
-    if (needed > LabelRoom(*label)) {
-      faults << QStringLiteral("%1/%2: \"%3\" (%4 > %5)")
-                    .arg(window.objectName(), label->objectName(), label->text())
-                    .arg(needed)
-                    .arg(LabelRoom(*label));
-    }
+    faults << LabelThatDoesNotFit(window, *label);
   }
   for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
     QStringList texts{button->text()};
@@ -66,6 +71,19 @@ QStringList TextsThatDoNotFit(const QWidget& window, const QStringList& extraBut
       }
     }
   }
+  return faults;
+}
+
+// The hint at the top of the culture is empty when the window opens: each of
+// its texts in turn.
+QStringList GrowthHintsThatDoNotFit(TfKelvox& window) {
+  QStringList faults;
+  for (const GrowthOutlook outlook :
+       {GrowthOutlook::kRateNotAboveMaintenance, GrowthOutlook::kNutrientTooLowForMaintenance}) {
+    window.ui.laGrowthHint->setText(QString::fromStdString(GrowthHintText(outlook)));
+    faults << LabelThatDoesNotFit(window, *window.ui.laGrowthHint);
+  }
+  window.ui.laGrowthHint->clear();
   return faults;
 }
 
@@ -96,6 +114,7 @@ class TranslationFitTest : public QObject {
       window->ensurePolished();
       faults << TextsThatDoNotFit(*window, runCaptions);
     }
+    faults << GrowthHintsThatDoNotFit(*fKelvox);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     // The windows show the language asked for, not the source texts.
     QCOMPARE(fKelvox->ui.btSamples->text() == QLatin1String("Samples"),
