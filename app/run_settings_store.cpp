@@ -1,8 +1,8 @@
 #include "app/run_settings_store.h"
 
-#include <QSettings>
 #include <QString>
 
+#include "app/program_settings.h"
 #include "params/run_settings_text.h"
 
 namespace kelvox {
@@ -15,7 +15,7 @@ const QString kLagKey = QStringLiteral("run/lagHours");
 }  // namespace
 
 RunOptions StoredRunOptions() {
-  const QSettings settings(QStringLiteral("Kelvox"), QStringLiteral("kelvox"));
+  const ProgramSettings settings;
   RunOptions options;
   bool isNumber = false;
   const double endAt = settings.value(kEndAtKey).toDouble(&isNumber);
@@ -26,7 +26,7 @@ RunOptions StoredRunOptions() {
 }
 
 void StoreRunOptions(const RunOptions& options) {
-  QSettings settings(QStringLiteral("Kelvox"), QStringLiteral("kelvox"));
+  ProgramSettings settings;
   if (options.endAtHours) {
     settings.setValue(kEndAtKey, *options.endAtHours);
   } else {

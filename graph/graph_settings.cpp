@@ -1,7 +1,8 @@
 #include "graph/graph_settings.h"
 
-#include <QSettings>
 #include <QString>
+
+#include "app/program_settings.h"
 
 namespace kelvox {
 
@@ -15,7 +16,7 @@ const QString kReadValuesKey = QStringLiteral("graph/readValues");
 }  // namespace
 
 GraphOptions LoadGraphOptions() {
-  const QSettings settings(QStringLiteral("Kelvox"), QStringLiteral("kelvox"));
+  const ProgramSettings settings;
   GraphOptions options;
   options.units =
       UnitsNamed(settings.value(kUnitsKey).toString().toStdString()).value_or(GraphUnits::kDesign);
@@ -26,7 +27,7 @@ GraphOptions LoadGraphOptions() {
 }
 
 void SaveGraphOptions(const GraphOptions& options) {
-  QSettings settings(QStringLiteral("Kelvox"), QStringLiteral("kelvox"));
+  ProgramSettings settings;
   const std::string_view units = UnitsName(options.units);
   settings.setValue(kUnitsKey,
                     QString::fromUtf8(units.data(), static_cast<qsizetype>(units.size())));
