@@ -39,7 +39,8 @@ QAction* OptionItem(QMenu& menu, const char* objectName, const QString& text) {
 TextMeasure PlotTextMeasure() {
   const QFontMetrics metrics(QGuiApplication::font());
   return {[metrics](const std::string& text) {
-            return static_cast<int32_t>(PlotTextBox(metrics, PlotText{{0, 0}, text}).width());
+            return static_cast<int32_t>(
+                PlotTextBox(metrics, PlotText{{0, 0}, text, kBlackRgb, std::nullopt}).width());
           },
           static_cast<int32_t>(metrics.height())};
 }

@@ -144,8 +144,12 @@ TEST(LayOutTeachingPlot, GivesRoundAxesForEachUnitAndScale) {
     EXPECT_EQ(layout.frame.bottom, c.frame.bottom) << c.name;
     EXPECT_EQ(Labels(layout.values), c.values) << c.name;
     EXPECT_EQ(layout.nutrient.has_value(), !c.nutrient.empty()) << c.name;
-    if (layout.nutrient) EXPECT_EQ(Labels(*layout.nutrient), c.nutrient) << c.name;
-    if (!c.time.empty()) EXPECT_EQ(Labels(layout.time), c.time) << c.name;
+    if (layout.nutrient) {
+      EXPECT_EQ(Labels(*layout.nutrient), c.nutrient) << c.name;
+    }
+    if (!c.time.empty()) {
+      EXPECT_EQ(Labels(layout.time), c.time) << c.name;
+    }
     EXPECT_EQ(layout.time.high, run.hours) << c.name;
   }
 }
