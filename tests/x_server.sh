@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Runs a command on an X server of its own, on a display number drawn at random
 # well above the low numbers that desktops and other tools take. The X server
-# claims its number with a lock file of its own: when two tests draw the same
-# number, the second server ends at once and its test draws again.
+# claims its number with a lock file that holds its process id: when two tests
+# draw the same number, the second server ends and its test draws again. Until
+# the second one has ended, the first one answers on the shared number, so a
+# server counts as started only once the lock names it.
 # Usage: x_server.sh <width>x<height>x<depth> <command> [argument]...
 set -euo pipefail
 screen="$1"
@@ -16,11 +18,15 @@ end_server() {
 }
 trap end_server EXIT
 
-# Whether the server started last runs and answers on its display, within 30 s.
+# Whether the server started last owns its display and answers on it, within 30 s.
 server_answers() {
+  local owner
   for _ in $(seq 300); do
     kill -0 "$server" 2>/dev/null || return 1
-    DISPLAY=":$number" xwininfo -root >/dev/null 2>&1 && return 0
+    owner=$({ tr -d ' \n' <"/tmp/.X$number-lock"; } 2>/dev/null || true)
+    if [[ "$owner" == "$server" ]] && DISPLAY=":$number" xwininfo -root >/dev/null 2>&1; then
+      return 0
+    fi
     sleep 0.1
   done
   return 1
