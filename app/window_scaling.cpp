@@ -66,7 +66,14 @@ void ShowContentsScaled(QWidget* window, double scale, ScaledPictures pictures) 
   // Resampling pictures smoothly costs a third of a tick at 150 %; the
   // culture's pictures come already drawn at the scale instead.
   view->setRenderHint(QPainter::SmoothPixmapTransform, pictures == ScaledPictures::kResampled);
+  // The view's brush alone fills the background, out to the edge that the
+  // rounded-up size adds. The viewport's own fill and that of the contents
+  // would paint the same pixels twice more: at 150 % each costs a sixth of a
+  // tick's repaint.
   view->setBackgroundBrush(window->palette().window());
+  view->viewport()->setAutoFillBackground(false);
+  view->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+  contents->setAttribute(Qt::WA_OpaquePaintEvent);
   const QSize scaled(Scaled(designed.width(), scale), Scaled(designed.height(), scale));
 
   if (mainWindow != nullptr) {

@@ -204,6 +204,25 @@ class DisplaySizeTest : public QObject {
     QCOMPARE(Form().btStart->text(), QStringLiteral("Start"));
   }
 
+  // Every pixel of a scaled window is painted: the window colour reaches the
+  // corners of the view, the column and row beyond the scaled design that the
+  // rounded size adds included, and the controls are drawn on it.
+  void scaledWindowIsPaintedToItsEdges() {
+    ScaleWindows(150, {0, 0, 4000, 3000});
+    fKelvox->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fKelvox));
+    const QGraphicsView* view = ScalingViewOf(fKelvox);
+    QCOMPARE(view->width(), 2276);  // 1517 * 1.5 = 2275.5 rounded up
+    const QImage shown = fKelvox->screen()->grabWindow(fKelvox->winId()).toImage();
+    const QRect area(view->mapTo(fKelvox, QPoint(0, 0)), view->size());
+    const QRgb background = fKelvox->palette().color(QPalette::Window).rgb();
+    for (const QPoint& corner : {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()}) {
+      QCOMPARE(shown.pixel(corner), background);
+    }
+    const QRect startButton(view->mapTo(fKelvox, ScaledCentre(Form().btStart, 1.5)), QSize(1, 1));
+    QVERIFY(shown.pixel(startButton.topLeft()) != background);
+  }
+
   // A screen reader finds the scaled contents inside their window.
   void scaledContentsStayInTheAccessibleTree() {
     ScaleWindows(75, {0, 0, 1366, 768});
