@@ -35,7 +35,9 @@ server_answers() {
 # Bounded: a server that cannot start says so, with its messages.
 for _ in $(seq 20); do
   number=$((200 + RANDOM % 3800))
-  Xvfb ":$number" -nolisten tcp -screen 0 "$screen" 2>"$server_log" &
+  # -noreset: by default the server resets when its last client leaves, here
+  # the probe below, and drops a client that connects during the reset.
+  Xvfb ":$number" -nolisten tcp -noreset -screen 0 "$screen" 2>"$server_log" &
   server=$!
   if server_answers; then
     DISPLAY=":$number" "$@"
