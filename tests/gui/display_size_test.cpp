@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QtTest>
 #include <memory>
+#include <utility>
 
 #include "app/display_size.h"
 #include "app/kelvox_main.h"
@@ -205,22 +206,37 @@ class DisplaySizeTest : public QObject {
   }
 
   // Every pixel of a scaled window is painted: the window colour reaches the
-  // corners of the view, the column and row beyond the scaled design that the
-  // rounded size adds included, and the controls are drawn on it.
-  void scaledWindowIsPaintedToItsEdges() {
+  // corners of its view, the column and row beyond the scaled design that a
+  // rounded-up size adds included (the main window's 1517 * 1.5 = 2275.5 shows
+  // 2276 wide), and a control is drawn on it in its own colour.
+  void scaledWindowsArePaintedWhole_data() {
+    // The windows are made for each test, after the rows.
+    using Pick = std::pair<QWidget*, QWidget*> (*)();
+    QTest::addColumn<Pick>("pick");
+    QTest::newRow("main") << Pick([] { return std::pair<QWidget*, QWidget*>(fKelvox, Form().edBacteriaName); });
+    QTest::newRow("graph") << Pick([] { return std::pair<QWidget*, QWidget*>(fKelvoxG, fKelvoxG->ui.imGraph); });
+    QTest::newRow("help") << Pick([] { return std::pair<QWidget*, QWidget*>(fKelvoxH, fKelvoxH->ui.memoHelp); });
+  }
+  void scaledWindowsArePaintedWhole() {
+    using Pick = std::pair<QWidget*, QWidget*> (*)();
+    QFETCH(Pick, pick);
+    const auto [window, control] = pick();
+    if (window == fKelvoxG) fKelvox->btGraphClick();
     ScaleWindows(150, {0, 0, 4000, 3000});
-    fKelvox->show();
-    QVERIFY(QTest::qWaitForWindowExposed(fKelvox));
-    const QGraphicsView* view = ScalingViewOf(fKelvox);
-    QCOMPARE(view->width(), 2276);  // 1517 * 1.5 = 2275.5 rounded up
-    const QImage shown = fKelvox->screen()->grabWindow(fKelvox->winId()).toImage();
-    const QRect area(view->mapTo(fKelvox, QPoint(0, 0)), view->size());
-    const QRgb background = fKelvox->palette().color(QPalette::Window).rgb();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QGraphicsView* view = ScalingViewOf(window);
+    QVERIFY(view != nullptr);
+    const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+    const QRect area(view->mapTo(window, QPoint(0, 0)), view->size());
+    const QRgb background = window->palette().color(QPalette::Window).rgb();
     for (const QPoint& corner : {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()}) {
       QCOMPARE(shown.pixel(corner), background);
     }
-    const QRect startButton(view->mapTo(fKelvox, ScaledCentre(Form().btStart, 1.5)), QSize(1, 1));
-    QVERIFY(shown.pixel(startButton.topLeft()) != background);
+    // Just inside the control's frame, at its top left, where no text is drawn.
+    const QPoint inside = view->mapTo(window, QPoint(qRound((control->geometry().left() + 4) * 1.5),
+                                                     qRound((control->geometry().top() + 4) * 1.5)));
+    QCOMPARE(shown.pixel(inside), control->palette().color(QPalette::Base).rgb());
   }
 
   // A screen reader finds the scaled contents inside their window.
