@@ -68,8 +68,8 @@ void ShowContentsScaled(QWidget* window, double scale, ScaledPictures pictures) 
   view->setRenderHint(QPainter::SmoothPixmapTransform, pictures == ScaledPictures::kResampled);
   // The view's brush alone fills the background, out to the edge that the
   // rounded-up size adds. The viewport's own fill and that of the contents
-  // would paint the same pixels twice more: at 150 % each costs a sixth of a
-  // tick's repaint.
+  // would paint the same pixels twice more, together a sixth of a tick's
+  // repaint at 150 %.
   view->setBackgroundBrush(window->palette().window());
   view->viewport()->setAutoFillBackground(false);
   view->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);

@@ -29,11 +29,16 @@ Ui::TfKelvox& Form() { return fKelvox->ui; }
 
 QString StoredName() { return ProgramSettings().value("display/size").toString(); }
 
-// The designed point of a control, as the view of a scaled window shows it.
-QPoint ScaledCentre(QWidget* control, double scale) {
-  const QPoint centre = control->geometry().center();
-  return QPoint(qRound(centre.x() * scale), qRound(centre.y() * scale));
+// A designed point, as the view of a scaled window shows it.
+QPoint ScaledPoint(const QPoint& designed, double scale) {
+  return QPoint(qRound(designed.x() * scale), qRound(designed.y() * scale));
 }
+
+QPoint ScaledCentre(QWidget* control, double scale) { return ScaledPoint(control->geometry().center(), scale); }
+
+// A window and one of its controls; the windows are made for each test, after
+// the rows of its table.
+using WindowAndControl = std::pair<QWidget*, QWidget*> (*)();
 
 }  // namespace
 
@@ -210,16 +215,14 @@ class DisplaySizeTest : public QObject {
   // rounded-up size adds included (the main window's 1517 * 1.5 = 2275.5 shows
   // 2276 wide), and a control is drawn on it in its own colour.
   void scaledWindowsArePaintedWhole_data() {
-    // The windows are made for each test, after the rows.
-    using Pick = std::pair<QWidget*, QWidget*> (*)();
-    QTest::addColumn<Pick>("pick");
-    QTest::newRow("main") << Pick([] { return std::pair<QWidget*, QWidget*>(fKelvox, Form().edBacteriaName); });
-    QTest::newRow("graph") << Pick([] { return std::pair<QWidget*, QWidget*>(fKelvoxG, fKelvoxG->ui.imGraph); });
-    QTest::newRow("help") << Pick([] { return std::pair<QWidget*, QWidget*>(fKelvoxH, fKelvoxH->ui.memoHelp); });
+    using Pair = std::pair<QWidget*, QWidget*>;
+    QTest::addColumn<WindowAndControl>("pick");
+    QTest::newRow("main") << WindowAndControl([] { return Pair(fKelvox, Form().edBacteriaName); });
+    QTest::newRow("graph") << WindowAndControl([] { return Pair(fKelvoxG, fKelvoxG->ui.imGraph); });
+    QTest::newRow("help") << WindowAndControl([] { return Pair(fKelvoxH, fKelvoxH->ui.memoHelp); });
   }
   void scaledWindowsArePaintedWhole() {
-    using Pick = std::pair<QWidget*, QWidget*> (*)();
-    QFETCH(Pick, pick);
+    QFETCH(WindowAndControl, pick);
     const auto [window, control] = pick();
     if (window == fKelvoxG) fKelvox->btGraphClick();
     ScaleWindows(150, {0, 0, 4000, 3000});
@@ -234,8 +237,7 @@ class DisplaySizeTest : public QObject {
       QCOMPARE(shown.pixel(corner), background);
     }
     // Just inside the control's frame, at its top left, where no text is drawn.
-    const QPoint inside = view->mapTo(window, QPoint(qRound((control->geometry().left() + 4) * 1.5),
-                                                     qRound((control->geometry().top() + 4) * 1.5)));
+    const QPoint inside = view->mapTo(window, ScaledPoint(control->geometry().topLeft() + QPoint(4, 4), 1.5));
     QCOMPARE(shown.pixel(inside), control->palette().color(QPalette::Base).rgb());
   }
 
