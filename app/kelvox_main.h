@@ -23,13 +23,6 @@ namespace kelvox {
 
 class AboutNotice;
 
-// Number of bacterium pictures of the culture area.
-inline constexpr int kCulturePictures = 600;
-
-// The timer's interval in milliseconds until a run's first tick sets the run's
-// own.
-inline constexpr int kFirstFrameInterval = 10;
-
 // The main window: parameter fields, culture area with its read-outs and
 // nutrient bar, the buttons and the menu. Its controls are public, as the
 // parameter reading, the sample loader and the graph read them.

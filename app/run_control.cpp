@@ -15,25 +15,18 @@
 #include "app/accessibility.h"
 #include "app/field_colour.h"
 #include "app/field_text.h"
+#include "app/frame_texts.h"
 #include "app/frame_values.h"
 #include "app/keyboard.h"
 #include "app/kelvox_main.h"
 #include "app/series_arrays.h"
 #include "model/growth_parameters.h"
 #include "model/planned_run.h"
-#include "params/number_text.h"
 #include "params/read_parameters.h"
 
 namespace kelvox {
 
 namespace {
-
-// A number and its unit; both short enough to stay in the string's own buffer,
-// so the only allocation is the text handed to the read-out.
-QString ReadOutText(std::string number, const char* unit) {
-  number += unit;
-  return QString::fromStdString(number);
-}
 
 void SetWidth(QWidget* shape, int32_t width) {
   QRect geometry = shape->geometry();
@@ -111,8 +104,8 @@ void TfKelvox::tiBacteriaTimer() {
     StopRun();
     return;
   }
-  ShowReadOut(ui.edSimBacteria, ReadOutText(FixedPointText(aBacteria[iStep], 8), " g/l"));
-  ShowReadOut(ui.edSimNutrient, ReadOutText(FixedPointText(aNutrient[iStep], 6), " g/l"));
+  ShowReadOut(ui.edSimBacteria, QString::fromStdString(BiomassReadOut(aBacteria[iStep])));
+  ShowReadOut(ui.edSimNutrient, QString::fromStdString(NutrientReadOut(aNutrient[iStep])));
   if (iStep == 0) {
     ShowFirstFrame();
   } else {
@@ -141,10 +134,9 @@ void TfKelvox::ShowFirstFrame() {
 
 void TfKelvox::ShowLaterFrame() {
   ShowReadOut(ui.edSimTime,
-              ReadOutText(FixedPointText(SimulatedHours(iStep, iSteps, iHours), 0), " h"));
+              QString::fromStdString(TimeReadOut(SimulatedHours(iStep, iSteps, iHours))));
   const double change = BiomassChange(aBacteria, iStep, iSteps);
-  ShowReadOut(ui.edSimBacteriaDiff,
-              change == 0 ? QString() : ReadOutText(FixedPointText(change, 8), " g/l"));
+  ShowReadOut(ui.edSimBacteriaDiff, QString::fromStdString(ChangeReadOut(change)));
   SetFieldColour(ui.edSimBacteriaDiff, TrendColour(BiomassChangeTrend(change)));
 }
 
