@@ -22,6 +22,7 @@ test_packages=(
   locales
   desktop-file-utils appstream lintian
   librsvg2-bin
+  emscripten node-acorn nodejs chromium python3
 )
 
 case "${1:-}" in
@@ -36,6 +37,12 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
+
+# npm comes with Debian's nodejs as a package of its own, with other builds of
+# Node.js inside it.
+if [[ "${1:-}" == test ]] && ! command -v npm >/dev/null; then
+  missing+=(npm)
+fi
 
 if ((${#missing[@]} == 0)); then
   exit 0

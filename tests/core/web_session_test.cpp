@@ -45,7 +45,8 @@ TEST(WebSession, DefaultRunPlaysItsFortyFourFramesAndEnds) {
   EXPECT_EQ(first.picturesShown, 24);
   EXPECT_EQ(first.newPlaces.size(), 48u);
   EXPECT_EQ(first.barWidth, 1150);
-  EXPECT_EQ(first.cultureDescription, "24 bacteria shown, nutrient 100 % left");
+  EXPECT_EQ(DesignedSession().CurrentView().cultureDescription,
+            "no bacteria shown, nutrient 100 % left");
   EXPECT_EQ(frames[1].time, "1 h");
   EXPECT_EQ(frames[1].trend, 0);
   const Frame& last = frames.back();
@@ -55,6 +56,7 @@ TEST(WebSession, DefaultRunPlaysItsFortyFourFramesAndEnds) {
   EXPECT_EQ(last.trend, 2);
   EXPECT_EQ(last.picturesShown, 0);
   const View ended = session.CurrentView();
+  EXPECT_EQ(ended.cultureDescription, "no bacteria shown, nutrient 0 % left");
   EXPECT_EQ(ended.startCaption, "Start");
   EXPECT_FALSE(ended.startEnabled);
   EXPECT_FALSE(ended.pauseEnabled);
@@ -80,6 +82,7 @@ TEST(WebSession, PauseResumeStopAndNew) {
   WebSession session = DesignedSession();
   session.StartOrStop(session.InitialFields());
   session.Tick();
+  EXPECT_EQ(session.CurrentView().cultureDescription, "24 bacteria shown, nutrient 100 % left");
   session.PauseOrResume();
   EXPECT_EQ(session.CurrentView().pauseCaption, "Resume");
   EXPECT_FALSE(session.CurrentView().timerOn);
@@ -90,7 +93,11 @@ TEST(WebSession, PauseResumeStopAndNew) {
   session.StartOrStop({});
   EXPECT_FALSE(session.CurrentView().startEnabled);
   EXPECT_EQ(session.CurrentView().pauseCaption, "Pause");
+  const int32_t nutrientBeforeNew = session.CurrentView().nutrientPercent;
   session.New();
+  // New hides the pictures and leaves the bar as it was.
+  EXPECT_EQ(session.CurrentView().nutrientPercent, nutrientBeforeNew);
+  EXPECT_EQ(session.CurrentView().cultureDescription.rfind("no bacteria shown", 0), 0u);
   EXPECT_TRUE(session.CurrentView().startEnabled);
   EXPECT_EQ(session.CurrentView().startCaption, "Start");
 }

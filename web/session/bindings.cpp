@@ -31,7 +31,6 @@ emscripten::val TickAsObject(WebSession& session) {
   object.set("picturesShown", frame.picturesShown);
   object.set("newPlaces", IntArray(frame.newPlaces));
   object.set("barWidth", frame.barWidth);
-  object.set("cultureDescription", frame.cultureDescription);
   object.set("announcement", frame.announcement);
   return object;
 }
@@ -69,7 +68,10 @@ EMSCRIPTEN_BINDINGS(kelvox_web) {
       .field("customInterval", &View::customInterval)
       .field("endAtSet", &View::endAtSet)
       .field("lagSet", &View::lagSet)
-      .field("displaySize", &View::displaySize);
+      .field("displaySize", &View::displaySize)
+      .field("cultureDescription", &View::cultureDescription)
+      .field("nutrientPercent", &View::nutrientPercent)
+      .field("barWidth", &View::barWidth);
   value_object<FieldsReply>("FieldsReply")
       .field("message", &FieldsReply::message)
       .field("loaded", &FieldsReply::loaded)

@@ -71,7 +71,8 @@ Message Guarded(const std::function<void()>& command) {
 }  // namespace
 
 WebSession::WebSession()
-    : timerInterval_(kFirstFrameInterval), placeGenerator_(kPicturePlaceSeed) {}
+    : timerInterval_(kFirstFrameInterval),
+      placeGenerator_(kPicturePlaceSeed) {}
 
 void WebSession::SetSeparators(const std::string& decimal, const std::string& thousands) {
   SetCurrentSeparators(SeparatorsFromSettings(decimal, thousands));
@@ -99,6 +100,9 @@ View WebSession::CurrentView() const {
   view.endAtSet = runOptions_.endAtHours.has_value();
   view.lagSet = runOptions_.lagHours != 0;
   view.displaySize = DisplaySizeName(displaySize_);
+  view.nutrientPercent = NutrientPercent(barWidth_, kNutrientBarWidth);
+  view.cultureDescription = CultureDescription(picturesVisible_, view.nutrientPercent);
+  view.barWidth = barWidth_;
   return view;
 }
 
@@ -170,8 +174,8 @@ Frame WebSession::Tick() {
   }
   frame.picturesShown = target;
   frame.barWidth = NutrientBarWidth(run_.nutrient[step_], run_.nutrient[0]);
-  frame.cultureDescription =
-      CultureDescription(target, NutrientPercent(frame.barWidth, kNutrientBarWidth));
+  barWidth_ = frame.barWidth;
+  picturesVisible_ = target;
   imagesShown_ = target;
   step_ += run_.steps / run_.hours;
   return frame;
@@ -196,7 +200,10 @@ void WebSession::FillLaterFrame(Frame& frame) {
 }
 
 // A run still playing stops: New must not let it fill the read-outs again.
-void WebSession::New() { state_ = RunState::kIdle; }
+void WebSession::New() {
+  state_ = RunState::kIdle;
+  picturesVisible_ = 0;
+}
 
 void WebSession::HideGrowthHint() { growthHint_.clear(); }
 

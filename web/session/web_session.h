@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/frame_values.h"
 #include "model/planned_run.h"
 #include "model/run_options.h"
 #include "params/display_scale.h"
@@ -40,13 +41,18 @@ struct View {
   bool endAtSet = false;
   bool lagSet = false;
   std::string displaySize;
+  // The culture in words, the nutrient left in whole percent and the bar's
+  // width in designed pixels, as the window shows them now.
+  std::string cultureDescription;
+  int32_t nutrientPercent = 100;
+  int32_t barWidth = 0;
 };
 
 // One tick of the run. A tick after the last frame shows nothing new and only
-// ends the run; the others give the four read-outs, the trend of ΔN (as
-// BiomassTrend: 0 growth, 1 decline, 2 steady), the pictures shown, the
-// places of those shown anew (left, top, left, top, ... in the window's
-// client pixels), the nutrient bar's width and the culture in words.
+// ends the run, with the words a screen reader says then; the others give the
+// four read-outs, the trend of ΔN (as BiomassTrend: 0 growth, 1 decline, 2
+// steady), the pictures shown, the places of those shown anew (left, top,
+// left, top, ... in the window's client pixels) and the nutrient bar's width.
 struct Frame {
   bool ended = false;
   bool firstFrame = false;
@@ -58,7 +64,6 @@ struct Frame {
   int32_t picturesShown = 0;
   std::vector<int32_t> newPlaces;
   int32_t barWidth = 0;
-  std::string cultureDescription;
   std::string announcement;
 };
 
@@ -166,6 +171,9 @@ class WebSession {
   int32_t imagesMax_ = 0;
   int32_t step_ = 0;
   int32_t imagesShown_ = 0;
+  // What the culture area shows: New hides the pictures and keeps the bar.
+  int32_t picturesVisible_ = 0;
+  int32_t barWidth_ = kNutrientBarWidth;
   std::mt19937 placeGenerator_;
 
   // The names, r and a read last, by Start or a sample; a sample file without

@@ -1,0 +1,113 @@
+"use strict";
+// The page's boxes: the message boxes, the input box, the Samples box, the
+// help window and the About notice. Each modal box gives the focus back to
+// where it was when it closes; Escape closes it as Cancel or OK would.
+const Boxes = (function () {
+  const $ = (id) => document.getElementById(id);
+  let returnFocus = null;
+
+  function openModal(dialog, focus) {
+    returnFocus = document.activeElement;
+    dialog.showModal();
+    if (focus) focus.focus();
+  }
+
+  // The close event comes after the box has gone: by then the user may have
+  // moved on, and the focus is only given back when nothing holds it.
+  for (const dialog of document.querySelectorAll("dialog")) {
+    dialog.addEventListener("close", () => {
+      const lost = document.activeElement === document.body || dialog.contains(document.activeElement);
+      if (lost && returnFocus && document.contains(returnFocus) && !returnFocus.disabled) {
+        returnFocus.focus();
+      }
+      returnFocus = null;
+    });
+  }
+
+  // The box of a message from the core; nothing when its text is empty. Abort,
+  // in the standard error box, ends the page's program: it starts anew.
+  function show(message) {
+    if (!message.text) return;
+    $("messageCaption").textContent = message.caption;
+    $("messageText").textContent = message.text;
+    $("messageAbort").hidden = !message.withAbort;
+    openModal($("messageBox"), $("messageOk"));
+    const announcer = $("announcer");
+    announcer.textContent = message.text;
+  }
+  $("messageOk").addEventListener("click", () => $("messageBox").close());
+  $("messageAbort").addEventListener("click", () => window.location.reload());
+
+  // Cancel and Escape give back the default text, as the desktop's box does.
+  function input(caption, prompt, defaultText, onAnswer) {
+    $("inputCaption").textContent = caption;
+    $("inputPrompt").textContent = prompt;
+    const field = $("inputText");
+    field.value = defaultText;
+    const box = $("inputBox");
+    box.returnValue = "cancel";
+    box.addEventListener("close", () => {
+      onAnswer(box.returnValue === "ok" ? field.value : defaultText);
+    }, { once: true });
+    openModal(box, field);
+    field.select();
+  }
+
+  function samples(names, onBundled, onUpload) {
+    const list = $("sampleList");
+    list.replaceChildren();
+    const box = $("samplesBox");
+    for (const name of names) {
+      const item = document.createElement("li");
+      const button = document.createElement("button");
+      button.type = "button";
+      button.textContent = name;
+      button.addEventListener("click", () => {
+        box.close();
+        onBundled(name);
+      });
+      item.append(button);
+      list.append(item);
+    }
+    const file = $("sampleFile");
+    file.value = "";
+    file.onchange = () => {
+      const chosen = file.files[0];
+      box.close();
+      if (!chosen) return;
+      chosen.arrayBuffer().then((bytes) => onUpload(chosen.name, new Uint8Array(bytes)));
+    };
+    openModal(box, list.querySelector("button") || $("samplesCancel"));
+  }
+  $("sampleUpload").addEventListener("click", () => $("sampleFile").click());
+  $("samplesCancel").addEventListener("click", () => $("samplesBox").close());
+
+  function help(text) {
+    const memo = $("memoHelp");
+    memo.textContent = text;
+    memo.scrollTop = 0;
+    const window = $("helpWindow");
+    if (!window.open) openModal(window, memo);
+  }
+  $("helpClose").addEventListener("click", () => $("helpWindow").close());
+
+  // Shown or hidden by Help > About, as the desktop's notice; a click on it
+  // hides it. It takes no focus from where the user works.
+  function about(text) {
+    const notice = $("pnAbout");
+    if (!notice.hidden) {
+      notice.hidden = true;
+      return;
+    }
+    $("aboutText").textContent = text.replace(/\r\n?/g, "\n");
+    notice.hidden = false;
+    $("announcer").textContent = $("aboutTitle").textContent + " " + $("aboutText").textContent;
+  }
+  $("pnAbout").addEventListener("click", () => { $("pnAbout").hidden = true; });
+
+  function anyOpen() {
+    return Array.from(document.querySelectorAll("dialog")).some((d) => d.open);
+  }
+
+  return { show, input, samples, help, about, anyOpen };
+})();

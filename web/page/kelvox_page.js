@@ -1,0 +1,300 @@
+"use strict";
+// The page of the main window. It paints what the core's session gives and
+// hands the session what the user does; every number, text and message comes
+// from the core.
+(function () {
+  const design = JSON.parse(document.getElementById("design").textContent);
+  const $ = (id) => document.getElementById(id);
+  const fieldIds = {
+    bacteriaName: "edBacteriaName", nutrientName: "edNutrientName", bacteria: "edBacteria",
+    nutrient: "edNutrient", growthRate: "edGrowthRate", halfSaturation: "edHalfSaturation",
+    yieldCoefficient: "edYieldCoeff", maintenance: "edMaintenance",
+  };
+  const sampleFieldKeys = ["bacteriaName", "nutrientName", "growthRate", "halfSaturation"];
+  const readOuts = ["edSimTime", "edSimBacteria", "edSimBacteriaDiff", "edSimNutrient"];
+  const trendClasses = ["growth", "decline", ""];
+  const settingsKey = "kelvox.settings";
+  const displayItems = {
+    mSettingsDisplayAuto: "automatic", mSettingsDisplayFit: "fit", mSettingsDisplay75: "75",
+    mSettingsDisplay100: "100", mSettingsDisplay125: "125", mSettingsDisplay150: "150",
+  };
+
+  let session = null;
+  let timer = null;
+  let menuBar = null;
+  // The places of the pictures shown, in the window's client pixels.
+  let places = [];
+  let shown = 0;
+  const picture = new Image();
+  picture.src = design.picture.source;
+
+  // ---- Painting ---------------------------------------------------------------
+
+  function paintCulture() {
+    const canvas = $("shCulture");
+    const context = canvas.getContext("2d");
+    context.fillStyle = "#fff";
+    context.fillRect(0, 0, canvas.width, canvas.height);
+    context.strokeStyle = "#000";
+    context.lineWidth = 1;
+    context.strokeRect(0.5, 0.5, canvas.width - 1, canvas.height - 1);
+    for (let k = 0; k < shown; ++k) {
+      context.drawImage(picture, places[2 * k] - design.culture.left,
+                        places[2 * k + 1] - design.culture.top,
+                        design.picture.width, design.picture.height);
+    }
+  }
+
+  function showFrame(frame) {
+    $("edSimBacteria").value = frame.bacteria;
+    $("edSimNutrient").value = frame.nutrient;
+    if (!frame.firstFrame) {
+      $("edSimTime").value = frame.time;
+      $("edSimBacteriaDiff").value = frame.change;
+      showTrend(trendClasses[frame.trend]);
+    }
+    places.length = 2 * shown;
+    places.push(...frame.newPlaces);
+    shown = frame.picturesShown;
+    paintCulture();
+  }
+
+  function showTrend(name) {
+    const field = $("edSimBacteriaDiff");
+    field.classList.remove("growth", "decline");
+    if (name) field.classList.add(name);
+  }
+
+  function announce(text) {
+    const announcer = $("announcer");
+    announcer.textContent = "";
+    // A new text node after a pause, so that the same words are said again.
+    setTimeout(() => { announcer.textContent = text; }, 50);
+  }
+
+  // ---- The state the session gives ---------------------------------------------
+
+  function showView() {
+    const view = session.view();
+    const start = $("btStart");
+    const pause = $("btPause");
+    // Disabling the focused Start would drop the focus to the page: it goes to
+    // the window, where the next key does nothing unexpected.
+    const startHadFocus = document.activeElement === start;
+    start.textContent = view.startCaption;
+    start.disabled = !view.startEnabled;
+    pause.textContent = view.pauseCaption;
+    pause.disabled = !view.pauseEnabled;
+    if (startHadFocus && start.disabled) $("clientArea").focus();
+    // The culture is described, not announced: a screen reader reads it when
+    // asked, not at every simulated hour.
+    $("cultureDescription").textContent = view.cultureDescription;
+    $("shNutrient").setAttribute("aria-valuenow", String(view.nutrientPercent));
+    $("stage").style.setProperty("--bar", String(view.barWidth));
+    const hint = $("laGrowthHint");
+    hint.textContent = view.growthHint;
+    hint.hidden = view.growthHint === "";
+    menuBar.setChecked("mSettingsMaintenance0", view.zeroMaintenanceAllowed);
+    menuBar.setChecked("mSettingsTimeAuto", !view.customInterval);
+    menuBar.setChecked("mSettingsTimeCustom", view.customInterval);
+    menuBar.setChecked("mSettingsEndAt", view.endAtSet);
+    menuBar.setChecked("mSettingsLag", view.lagSet);
+    for (const [id, name] of Object.entries(displayItems)) {
+      menuBar.setChecked(id, view.displaySize === name);
+    }
+    runTimer(view);
+  }
+
+  function runTimer(view) {
+    if (!view.timerOn) {
+      clearTimeout(timer);
+      timer = null;
+      return;
+    }
+    if (timer === null) timer = setTimeout(tick, view.timerInterval);
+  }
+
+  function tick() {
+    timer = null;
+    const frame = session.tick();
+    if (frame.ended) {
+      announce(frame.announcement);
+    } else {
+      showFrame(frame);
+    }
+    showView();
+  }
+
+  function fields() {
+    const texts = {};
+    for (const [key, id] of Object.entries(fieldIds)) texts[key] = $(id).value;
+    return texts;
+  }
+
+  function writeFields(reply) {
+    if (!reply.loaded) return;
+    const keys = reply.allFields ? Object.keys(fieldIds) : sampleFieldKeys;
+    for (const key of keys) $(fieldIds[key]).value = reply.fields[key];
+  }
+
+  function storeSettings() {
+    try {
+      localStorage.setItem(settingsKey, session.storedSettings());
+    } catch (error) {
+      // Storage refused (a private window, a full disk): the settings last
+      // as long as the page.
+    }
+  }
+
+  function restoreSettings() {
+    try {
+      const stored = localStorage.getItem(settingsKey);
+      if (stored !== null) session.restoreSettings(stored);
+    } catch (error) {
+      // No storage: the defaults.
+    }
+  }
+
+  // ---- Layout ---------------------------------------------------------------
+
+  function layOut() {
+    const layout = session.layoutFor(design.width, design.height, window.innerWidth,
+                                     window.innerHeight, design.textSize);
+    const stage = $("stage");
+    stage.classList.toggle("arranged", layout.arranged);
+    stage.classList.toggle("scaled", !layout.arranged);
+    stage.style.setProperty("--scale", String(layout.percent / 100));
+  }
+
+  // ---- Commands -------------------------------------------------------------
+
+  function newRun() {
+    session.newRun();
+    for (const id of readOuts) $(id).value = "";
+    showTrend("");
+    shown = 0;
+    paintCulture();
+    showView();
+    $("btStart").focus();
+  }
+
+  const commands = {
+    btStart() { Boxes.show(session.startOrStop(fields())); showView(); },
+    btPause() { session.pauseOrResume(); showView(); },
+    btSamples() {
+      Boxes.samples(session.sampleFiles(), (name) => {
+        const reply = session.loadBundledSample(name);
+        writeFields(reply);
+        Boxes.show(reply.message);
+      }, (name, bytes) => {
+        const reply = session.loadUploadedSample(name, bytes);
+        writeFields(reply);
+        Boxes.show(reply.message);
+      });
+    },
+    mFileNew: newRun,
+    mFileReset() {
+      const reply = session.reset();
+      writeFields(reply);
+      Boxes.show(reply.message);
+      if (reply.loaded) newRun();
+    },
+    mSettingsMaintenance0() { session.toggleZeroMaintenance(); settingsChanged(); },
+    mSettingsTimeAuto() { session.setAutomaticInterval(); settingsChanged(); },
+    mSettingsTimeCustom() {
+      Boxes.input("Simulation time interval", "Simulation time in sec for 1h real time",
+                  session.intervalText(), (text) => {
+                    Boxes.show(session.setCustomInterval(text));
+                    settingsChanged();
+                  });
+    },
+    mSettingsEndAt() {
+      Boxes.input("End the run at", "Largest simulated time of a run in hours (empty for none)",
+                  session.endAtText(), (text) => {
+                    Boxes.show(session.setEndAt(text));
+                    settingsChanged();
+                  });
+    },
+    mSettingsLag() {
+      Boxes.input("Lag phase",
+                  "Lag time in hours, before which the bacteria do not grow (0 for none)",
+                  session.lagText(), (text) => {
+                    Boxes.show(session.setLag(text));
+                    settingsChanged();
+                  });
+    },
+    mHelpBacteria() { showHelp(session.bacteriaHelpText()); },
+    mHelpHelp() { showHelp(session.programHelpText()); },
+    mHelpSample() { Boxes.help(session.aboutSampleText()); },
+    mHelpAbout() { Boxes.about(session.aboutText()); },
+  };
+  for (const [id, name] of Object.entries(displayItems)) {
+    commands[id] = () => { session.setDisplaySize(name); settingsChanged(); layOut(); };
+  }
+
+  function showHelp(reply) {
+    if (reply.message.text) Boxes.show(reply.message); else Boxes.help(reply.text);
+  }
+
+  function settingsChanged() {
+    storeSettings();
+    showView();
+  }
+
+  // Keys that no current browser keeps for itself: Alt+Shift with a letter.
+  const keys = { KeyS: "btStart", KeyP: "btPause", KeyG: "btGraph", KeyO: "btSamples" };
+
+  function onKey(event) {
+    if (event.key === "F10" && !event.altKey && !event.ctrlKey && !event.shiftKey) {
+      event.preventDefault();
+      menuBar.focus();
+      return;
+    }
+    if (!event.altKey || !event.shiftKey || event.ctrlKey || event.metaKey) return;
+    const id = keys[event.code];
+    if (!id || Boxes.anyOpen()) return;
+    event.preventDefault();
+    const button = $(id);
+    if (!button.disabled) button.click();
+  }
+
+  // ---- Start ----------------------------------------------------------------
+
+  function separators() {
+    const parts = new Intl.NumberFormat(navigator.language).formatToParts(1234567.5);
+    const part = (type) => (parts.find((p) => p.type === type) || { value: "" }).value;
+    return [part("decimal"), part("group")];
+  }
+
+  window.addEventListener("load", () => {
+    KelvoxCore().then((core) => {
+      session = new core.WebSession();
+      session.setCultureSize(design.culture.width, design.culture.height);
+      const [decimal, thousands] = separators();
+      session.setSeparators(decimal, thousands);
+      restoreSettings();
+      const initial = session.initialFields();
+      for (const [key, id] of Object.entries(fieldIds)) $(id).value = initial[key];
+      menuBar = MenuBar($("mMenu"), (id) => commands[id] && commands[id]());
+      for (const id of ["btStart", "btPause", "btSamples"]) {
+        $(id).addEventListener("click", () => commands[id]());
+      }
+      // The graph comes with the page's graph window.
+      $("btGraph").disabled = true;
+      for (const key of ["bacteria", "nutrient", "growthRate", "halfSaturation",
+                         "yieldCoefficient", "maintenance"]) {
+        const id = fieldIds[key];
+        $(id).addEventListener("input", () => { session.hideGrowthHint(); showView(); });
+      }
+      $("clientArea").tabIndex = -1;
+      document.addEventListener("keydown", onKey);
+      window.addEventListener("resize", layOut);
+      layOut();
+      picture.decode().then(paintCulture, paintCulture);
+      paintCulture();
+      showView();
+      document.body.dataset.ready = "true";
+      $("btStart").focus();
+    });
+  });
+})();
