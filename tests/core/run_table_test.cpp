@@ -2,16 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "model/planned_run.h"
+#include "params/double_bits.h"
 #include "params/image_format.h"
 #include "params/number_text.h"
 
@@ -61,18 +62,31 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"Negative", -0.5, "-0.5"}, TextCase{"NegativeZero", -0.0, "-0"}),
     [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 
+// Reads a number as other programs do, with the standard library: from_chars,
+// or strtod where the library has no floating-point from_chars (emscripten's C
+// library reads the "C" notation in every locale). Gives the characters read.
+std::size_t ReadAsOtherPrograms(const std::string& text, double& value) {
+#if defined(__cpp_lib_to_chars)
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  return static_cast<std::size_t>(result.ptr - text.data());
+#else
+  char* end = nullptr;
+  value = std::strtod(text.c_str(), &end);
+  return static_cast<std::size_t>(end - text.c_str());
+#endif
+}
+
 // Reading the text back gives the same double to the last bit, over doubles of
 // every magnitude, and the text never carries a locale's decimal comma.
 TEST(RoundTripText, ReadsBackAsTheSameDouble) {
   std::mt19937_64 generator(20261222);
   for (int i = 0; i < 100000; ++i) {
-    const double x = std::bit_cast<double>(generator());
+    const double x = DoubleOfBits(generator());
     if (!std::isfinite(x)) continue;
     const std::string text = RoundTripNumberText(x);
     double back = 0.0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), back);
-    ASSERT_EQ(result.ptr, text.data() + text.size()) << text;
-    ASSERT_EQ(std::bit_cast<std::uint64_t>(back), std::bit_cast<std::uint64_t>(x)) << text;
+    ASSERT_EQ(ReadAsOtherPrograms(text, back), text.size()) << text;
+    ASSERT_EQ(BitsOf(back), BitsOf(x)) << text;
     ASSERT_EQ(text.find(','), std::string::npos) << text;
   }
 }
