@@ -517,6 +517,10 @@ give --lag and --end-at.
 geben Sie --lag und --end-at an.
 </translation>
     </message>
+    <message>
+        <source>The run has ended at %1 h.</source>
+        <translation>Der Lauf ist nach %1 h zu Ende.</translation>
+    </message>
 </context>
 <context>
     <name>TfKelvox</name>

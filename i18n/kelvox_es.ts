@@ -519,6 +519,10 @@ give --lag and --end-at.
 ejecución: indique --lag y --end-at.
 </translation>
     </message>
+    <message>
+        <source>The run has ended at %1 h.</source>
+        <translation>La ejecución ha terminado a las %1 h.</translation>
+    </message>
 </context>
 <context>
     <name>TfKelvox</name>

@@ -519,6 +519,10 @@ alors aucun fichier n&apos;est écrit, ou pour un fichier qui ne peut pas être
         <source>Examples:</source>
         <translation>Exemples&#xa0;:</translation>
     </message>
+    <message>
+        <source>The run has ended at %1 h.</source>
+        <translation>L&apos;essai s&apos;est terminé à %1 h.</translation>
+    </message>
 </context>
 <context>
     <name>TfKelvox</name>

@@ -68,10 +68,13 @@ export async function openPage(browser, { url = pageFileUrl, viewport = { width:
   const page = await context.newPage();
   const errors = [];
   page.on("pageerror", (error) => errors.push(error.message));
-  if (clock) await page.clock.install();
+  // A clock of the test's own: it stands still once the page is ready, and
+  // only runFor moves it, however slow the machine.
+  const start = new Date("2026-01-05T08:00:00Z");
+  if (clock) await page.clock.install({ time: start });
   await page.goto(url);
-  if (clock) await page.clock.runFor(100);
   await page.waitForSelector("body[data-ready=true]", { timeout: 20000 });
+  if (clock) await page.clock.pauseAt(new Date(start.getTime() + 3600 * 1000));
   return { context, page, refused, errors };
 }
 
