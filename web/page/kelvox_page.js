@@ -25,24 +25,33 @@
   // The places of the pictures shown, in the window's client pixels.
   let places = [];
   let shown = 0;
-  const picture = new Image();
-  picture.src = design.picture.source;
+  const image = new Image();
+  image.src = design.picture.source;
+  // Drawn from a bitmap, 600 pictures take a third of the time they take
+  // from the image itself.
+  let picture = image;
 
   // ---- Painting ---------------------------------------------------------------
 
+  // Pictures first to last, as the desktop stacks them; a frame that only
+  // adds pictures draws just those over the others.
+  function paintPictures(context, from, to) {
+    for (let k = from; k < to; ++k) {
+      context.drawImage(picture, places[2 * k] - design.culture.left,
+                        places[2 * k + 1] - design.culture.top,
+                        design.picture.width, design.picture.height);
+    }
+  }
+
   function paintCulture() {
     const canvas = $("shCulture");
-    const context = canvas.getContext("2d");
+    const context = canvas.getContext("2d", { alpha: false });
     context.fillStyle = "#fff";
     context.fillRect(0, 0, canvas.width, canvas.height);
     context.strokeStyle = "#000";
     context.lineWidth = 1;
     context.strokeRect(0.5, 0.5, canvas.width - 1, canvas.height - 1);
-    for (let k = 0; k < shown; ++k) {
-      context.drawImage(picture, places[2 * k] - design.culture.left,
-                        places[2 * k + 1] - design.culture.top,
-                        design.picture.width, design.picture.height);
-    }
+    paintPictures(context, 0, shown);
   }
 
   function showFrame(frame) {
@@ -54,9 +63,14 @@
       showTrend(trendClasses[frame.trend]);
     }
     places.length = 2 * shown;
-    places.push(...frame.newPlaces);
+    for (const value of frame.newPlaces) places.push(value);
+    const before = shown;
     shown = frame.picturesShown;
-    paintCulture();
+    if (shown >= before) {
+      paintPictures($("shCulture").getContext("2d", { alpha: false }), before, shown);
+    } else {
+      paintCulture();
+    }
   }
 
   function showTrend(name) {
@@ -290,7 +304,10 @@
       document.addEventListener("keydown", onKey);
       window.addEventListener("resize", layOut);
       layOut();
-      picture.decode().then(paintCulture, paintCulture);
+      image.decode()
+        .then(() => (window.createImageBitmap ? createImageBitmap(image) : image))
+        .then((bitmap) => { picture = bitmap; }, () => {})
+        .then(paintCulture);
       paintCulture();
       showView();
       document.body.dataset.ready = "true";

@@ -10,8 +10,11 @@ namespace kelvox::web {
 
 namespace {
 
+// A copy owned by JavaScript, made in one step: up to 1200 places a tick, one
+// call each would cost more than the tick itself.
 emscripten::val IntArray(const std::vector<int32_t>& values) {
-  return emscripten::val::array(values.begin(), values.end());
+  return emscripten::val(emscripten::typed_memory_view(values.size(), values.data()))
+      .call<emscripten::val>("slice");
 }
 
 emscripten::val TextArray(const std::vector<std::string>& values) {
