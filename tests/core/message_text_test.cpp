@@ -1,5 +1,7 @@
 #include "params/message_text.h"
 
+#include "params/input_box_text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -32,6 +34,24 @@ TEST(MessageText, AboutTextHasTwoCarriageReturnsBeforeTheVersion) {
   EXPECT_EQ(AboutText(),
             "Bacteria growth on 1 substrate (based on extended Monod model).\r\r"
             "Version 1.0 - Kelvox, a classroom simulation of bacterial growth");
+}
+
+TEST(MessageText, InputBoxesAndSampleDialog) {
+  struct Case {
+    InputBoxText box;
+    const char* caption;
+    const char* prompt;
+  };
+  for (const Case& c :
+       {Case{IntervalBoxText(), "Simulation time interval", "Simulation time in sec for 1h real time"},
+        Case{EndAtBoxText(), "End the run at",
+             "Largest simulated time of a run in hours (empty for none)"},
+        Case{LagBoxText(), "Lag phase",
+             "Lag time in hours, before which the bacteria do not grow (0 for none)"}}) {
+    EXPECT_EQ(c.box.caption, c.caption);
+    EXPECT_EQ(c.box.prompt, c.prompt);
+  }
+  EXPECT_EQ(SamplesDialogTitle(), "Open samples file");
 }
 
 }  // namespace

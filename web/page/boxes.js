@@ -39,9 +39,9 @@ const Boxes = (function () {
   $("messageAbort").addEventListener("click", () => window.location.reload());
 
   // Cancel and Escape give back the default text, as the desktop's box does.
-  function input(caption, prompt, defaultText, onAnswer) {
-    $("inputCaption").textContent = caption;
-    $("inputPrompt").textContent = prompt;
+  function input(texts, defaultText, onAnswer) {
+    $("inputCaption").textContent = texts.caption;
+    $("inputPrompt").textContent = texts.prompt;
     const field = $("inputText");
     field.value = defaultText;
     const box = $("inputBox");
@@ -53,7 +53,8 @@ const Boxes = (function () {
     field.select();
   }
 
-  function samples(names, onBundled, onUpload) {
+  function samples(title, names, onBundled, onUpload) {
+    $("samplesCaption").textContent = title;
     const list = $("sampleList");
     list.replaceChildren();
     const box = $("samplesBox");

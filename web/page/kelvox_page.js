@@ -19,6 +19,7 @@
     mSettingsDisplay100: "100", mSettingsDisplay125: "125", mSettingsDisplay150: "150",
   };
 
+  let core = null;
   let session = null;
   let timer = null;
   let menuBar = null;
@@ -196,7 +197,7 @@
     btStart() { Boxes.show(session.startOrStop(fields())); showView(); },
     btPause() { session.pauseOrResume(); showView(); },
     btSamples() {
-      Boxes.samples(session.sampleFiles(), (name) => {
+      Boxes.samples(core.samplesDialogTitle(), session.sampleFiles(), (name) => {
         const reply = session.loadBundledSample(name);
         writeFields(reply);
         Boxes.show(reply.message);
@@ -216,23 +217,19 @@
     mSettingsMaintenance0() { session.toggleZeroMaintenance(); settingsChanged(); },
     mSettingsTimeAuto() { session.setAutomaticInterval(); settingsChanged(); },
     mSettingsTimeCustom() {
-      Boxes.input("Simulation time interval", "Simulation time in sec for 1h real time",
-                  session.intervalText(), (text) => {
+      Boxes.input(core.intervalBoxText(), session.intervalText(), (text) => {
                     Boxes.show(session.setCustomInterval(text));
                     settingsChanged();
                   });
     },
     mSettingsEndAt() {
-      Boxes.input("End the run at", "Largest simulated time of a run in hours (empty for none)",
-                  session.endAtText(), (text) => {
+      Boxes.input(core.endAtBoxText(), session.endAtText(), (text) => {
                     Boxes.show(session.setEndAt(text));
                     settingsChanged();
                   });
     },
     mSettingsLag() {
-      Boxes.input("Lag phase",
-                  "Lag time in hours, before which the bacteria do not grow (0 for none)",
-                  session.lagText(), (text) => {
+      Boxes.input(core.lagBoxText(), session.lagText(), (text) => {
                     Boxes.show(session.setLag(text));
                     settingsChanged();
                   });
@@ -281,7 +278,8 @@
   }
 
   window.addEventListener("load", () => {
-    KelvoxCore().then((core) => {
+    KelvoxCore().then((module) => {
+      core = module;
       session = new core.WebSession();
       session.setCultureSize(design.culture.width, design.culture.height);
       const [decimal, thousands] = separators();

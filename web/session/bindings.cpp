@@ -4,6 +4,7 @@
 
 #include <emscripten/bind.h>
 
+#include "params/input_box_text.h"
 #include "web/session/web_session.h"
 
 namespace kelvox::web {
@@ -83,6 +84,13 @@ EMSCRIPTEN_BINDINGS(kelvox_web) {
   value_object<TextReply>("TextReply")
       .field("message", &TextReply::message)
       .field("text", &TextReply::text);
+  value_object<InputBoxText>("InputBoxText")
+      .field("caption", &InputBoxText::caption)
+      .field("prompt", &InputBoxText::prompt);
+  emscripten::function("intervalBoxText", &IntervalBoxText);
+  emscripten::function("endAtBoxText", &EndAtBoxText);
+  emscripten::function("lagBoxText", &LagBoxText);
+  emscripten::function("samplesDialogTitle", &SamplesDialogTitle);
   value_object<PageLayout>("PageLayout")
       .field("percent", &PageLayout::percent)
       .field("arranged", &PageLayout::arranged);

@@ -305,24 +305,26 @@ Message WebSession::SetCustomInterval(const std::string& text) {
 
 std::string WebSession::EndAtText() const { return EndAtHoursText(runOptions_.endAtHours); }
 
-Message WebSession::SetEndAt(const std::string& text) {
+// A refused answer leaves the setting as it was.
+Message WebSession::SetRunOption(const std::function<std::string(RunOptions&)>& read) {
   return Guarded([&] {
     RunOptions options = runOptions_;
-    const std::string error = EndAtHoursFromText(text, options.endAtHours);
+    const std::string error = read(options);
     if (!error.empty()) throw InvalidDataError(error);
     runOptions_ = options;
   });
 }
 
+Message WebSession::SetEndAt(const std::string& text) {
+  return SetRunOption(
+      [&](RunOptions& options) { return EndAtHoursFromText(text, options.endAtHours); });
+}
+
 std::string WebSession::LagText() const { return LagHoursText(runOptions_.lagHours); }
 
 Message WebSession::SetLag(const std::string& text) {
-  return Guarded([&] {
-    RunOptions options = runOptions_;
-    const std::string error = LagHoursFromText(text, options.lagHours);
-    if (!error.empty()) throw InvalidDataError(error);
-    runOptions_ = options;
-  });
+  return SetRunOption(
+      [&](RunOptions& options) { return LagHoursFromText(text, options.lagHours); });
 }
 
 void WebSession::SetDisplaySize(const std::string& name) { displaySize_ = DisplaySizeFromName(name); }

@@ -5,6 +5,7 @@
 // paints what this gives and hands it the user's input.
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -152,6 +153,7 @@ class WebSession {
   enum class RunState { kIdle, kRunning, kPaused, kEnded };
 
   FieldsReply LoadSample(const std::string& path, const std::string& shownName);
+  Message SetRunOption(const std::function<std::string(RunOptions&)>& read);
   void StopRun();
   void FillFirstFrame(Frame& frame);
   void FillLaterFrame(Frame& frame);
