@@ -38,6 +38,18 @@ await runTest(async (browser) => {
   await page.waitForSelector("#messageBox[open]", { state: "detached" });
   await page.fill("#edBacteria", "0.0046");
 
+  // With r <= m the culture can only decline: the hint says so at Start, and
+  // a change of a number ends it.
+  await page.fill("#edMaintenance", "2");
+  await page.click("#btStart");
+  checkEqual(await page.isVisible("#laGrowthHint"), true, "hint shown for r <= m");
+  checkEqual((await page.textContent("#laGrowthHint")).length > 20, true, "hint text");
+  await page.click("#btStart");
+  await page.click("#mFile");
+  await page.click("#mFileNew");
+  await page.fill("#edMaintenance", "0.25");
+  checkEqual(await page.isVisible("#laGrowthHint"), false, "hint gone after a change");
+
   // Without zero maintenance allowed, m = 0 is refused.
   await chooseMenuItem(page, "mSettings", "mSettingsMaintenance0");
   await page.fill("#edMaintenance", "0");

@@ -43,11 +43,15 @@ function expectedFrames(rows, maintenance) {
   for (let hour = 0; hour <= hours; ++hour) {
     const i = hour * 60;
     const change = hour === 0 || i === steps ? 0 : rows[i][1] - rows[i - 1][1];
+    // ΔN lime while N grows, red while it declines, the field's own colour
+    // when it stays.
+    const colour = hour === 0 || change === 0 ? "none" : change > 0 ? "rgb(0, 255, 0)" : "rgb(255, 0, 0)";
     frames.push([
       hour === 0 ? "" : `${fixed(hour, 0)} h`,
       `${fixed(biomass[i], 8)} g/l`,
       hour === 0 || change === 0 ? "" : `${fixed(change, 8)} g/l`,
       `${fixed(rows[i][2], 6)} g/l`,
+      colour,
     ]);
   }
   return frames;
@@ -67,6 +71,11 @@ await runTest(async (browser) => {
     await page.clock.runFor(10);
     for (let hour = 0; hour < expected.length; ++hour) {
       const shown = await readOuts(page);
+      shown.push(await page.evaluate(() => {
+        const field = document.getElementById("edSimBacteriaDiff");
+        const colour = getComputedStyle(field).backgroundColor;
+        return field.classList.contains("growth") || field.classList.contains("decline") ? colour : "none";
+      }));
       checkEqual(shown.join(" | "), expected[hour].join(" | "), `${culture.name}, hour ${hour}`);
       await page.clock.runFor(1000);
     }
