@@ -32,8 +32,9 @@ await runTest(async (browser) => {
   await page.fill("#edBacteria", "0");
   await page.click("#btStart");
   await page.waitForSelector("#messageBox[open]");
-  checkEqual(await page.textContent("#announcer"), "Initial bacteria biomass must be greater than 0!",
-             "message announced");
+  checkEqual(await page.getAttribute("#messageText", "aria-live"), "polite", "message announced");
+  checkEqual(await page.textContent("#messageText"), "Initial bacteria biomass must be greater than 0!",
+             "message text");
   await page.keyboard.press("Escape");
   await page.waitForSelector("#messageBox[open]", { state: "detached" });
   await page.fill("#edBacteria", "0.0046");

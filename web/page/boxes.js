@@ -25,15 +25,17 @@ const Boxes = (function () {
   }
 
   // The box of a message from the core; nothing when its text is empty. Abort,
-  // in the standard error box, ends the page's program: it starts anew.
+  // in the standard error box, ends the page's program: it starts anew. The
+  // text is a live region of the box, written once the box is open: while a
+  // modal box is open the rest of the page, the page's own live region with
+  // it, is out of a screen reader's reach.
   function show(message) {
     if (!message.text) return;
     $("messageCaption").textContent = message.caption;
-    $("messageText").textContent = message.text;
+    $("messageText").textContent = "";
     $("messageAbort").hidden = !message.withAbort;
     openModal($("messageBox"), $("messageOk"));
-    const announcer = $("announcer");
-    announcer.textContent = message.text;
+    $("messageText").textContent = message.text;
   }
   $("messageOk").addEventListener("click", () => $("messageBox").close());
   $("messageAbort").addEventListener("click", () => window.location.reload());
