@@ -78,6 +78,17 @@ await runTest(async (browser) => {
   checkEqual(await focused(page), "mSettings", "Escape closes the menu");
   checkEqual(await page.getAttribute("#mSettings", "aria-expanded"), "false", "menu closed");
 
+  // Help > About shows the notice; Escape hides it.
+  await page.keyboard.press("ArrowRight");
+  await page.keyboard.press("ArrowDown");
+  await page.keyboard.press("End");
+  checkEqual(await focused(page), "mHelpAbout", "End goes to the last item");
+  await page.keyboard.press("Enter");
+  check(await page.isVisible("#pnAbout"), "About shown");
+  await page.keyboard.press("Escape");
+  check(!(await page.isVisible("#pnAbout")), "Escape hides About");
+  await page.keyboard.press("ArrowLeft");
+
   // New by keyboard makes Start available and gives it the focus.
   await page.keyboard.press("ArrowLeft");
   await page.keyboard.press("Enter");

@@ -107,6 +107,10 @@ const Boxes = (function () {
     $("announcer").textContent = $("aboutTitle").textContent + " " + $("aboutText").textContent;
   }
   $("pnAbout").addEventListener("click", () => { $("pnAbout").hidden = true; });
+  // Escape hides it too, for the keyboard, unless a box has the keys.
+  document.addEventListener("keydown", (event) => {
+    if (event.key === "Escape" && !anyOpen()) $("pnAbout").hidden = true;
+  });
 
   function anyOpen() {
     return Array.from(document.querySelectorAll("dialog")).some((d) => d.open);
