@@ -30,33 +30,21 @@ void PrintTo(const OperationCase& c, std::ostream* os) {
   *os << c.name << " (" << c.x << ", " << c.y << ")";
 }
 
-double Checked(const OperationCase& c) {
+// The operation over the checked arithmetic, which raises its fault at once,
+// or the plain one, which leaves it to be read.
+template <typename Arithmetic>
+double Apply(const OperationCase& c) {
   switch (c.operation) {
     case Operation::kAdd:
-      return fp::Add(c.x, c.y);
+      return Arithmetic::Add(c.x, c.y);
     case Operation::kSubtract:
-      return fp::Subtract(c.x, c.y);
+      return Arithmetic::Subtract(c.x, c.y);
     case Operation::kMultiply:
-      return fp::Multiply(c.x, c.y);
+      return Arithmetic::Multiply(c.x, c.y);
     case Operation::kDivide:
       break;
   }
-  return fp::Divide(c.x, c.y);
-}
-
-double Plain(const OperationCase& c) {
-  using A = PlainArithmetic;
-  switch (c.operation) {
-    case Operation::kAdd:
-      return A::Add(c.x, c.y);
-    case Operation::kSubtract:
-      return A::Subtract(c.x, c.y);
-    case Operation::kMultiply:
-      return A::Multiply(c.x, c.y);
-    case Operation::kDivide:
-      break;
-  }
-  return A::Divide(c.x, c.y);
+  return Arithmetic::Divide(c.x, c.y);
 }
 
 std::string MessageOf(FloatFault fault) {
@@ -78,7 +66,7 @@ class FloatRuleOperations : public testing::TestWithParam<OperationCase> {};
 TEST_P(FloatRuleOperations, CheckedRaisesTheFaultsError) {
   std::string message;
   try {
-    Checked(GetParam());
+    Apply<CheckedArithmetic>(GetParam());
   } catch (const FloatingPointError& e) {
     message = e.what();
   }
@@ -89,7 +77,7 @@ TEST_P(FloatRuleOperations, CheckedRaisesTheFaultsError) {
 // planning's blocks of steps read it.
 TEST_P(FloatRuleOperations, PlainLeavesTheFaultPending) {
   fp::ClearFlags();
-  double result = Plain(GetParam());
+  double result = Apply<PlainArithmetic>(GetParam());
   fp::Pin(result);
   EXPECT_EQ(fp::PendingFault(), GetParam().fault);
 }
