@@ -16,3 +16,10 @@ include(${KELVOX_EMSCRIPTEN_PLATFORM})
 # unless asked; the memory of a long run grows beyond the first 16 MB.
 string(APPEND CMAKE_CXX_FLAGS_INIT " -fexceptions")
 string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -fexceptions -sALLOW_MEMORY_GROWTH=1")
+
+# Linking runs emscripten's JavaScript optimizer, which needs the acorn parser
+# of Debian's node-acorn in /usr/share/nodejs: Debian's Node.js looks there by
+# itself, other builds of Node.js (NodeSource's) only when told.
+if(IS_DIRECTORY /usr/share/nodejs/acorn)
+  set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
+endif()
