@@ -203,6 +203,30 @@ TEST(WebSession, IntervalEndAndLagSettings) {
   EXPECT_EQ(session.LagText(), "2");
 }
 
+TEST(WebSession, EndAtAndLagChangeTheNextRun) {
+  WebSession session = DesignedSession();
+  ParameterTexts fields = session.InitialFields();
+  fields.maintenance = "0.05";
+  session.SetEndAt("24");
+  session.StartOrStop(fields);
+  const std::vector<Frame> cut = PlayToEnd(session);
+  ASSERT_EQ(cut.size(), 25u);
+  EXPECT_EQ(cut.back().time, "24 h");
+  // Cut short, the culture is alive at its last frame.
+  EXPECT_NE(cut.back().bacteria, "0.00000000 g/l");
+  EXPECT_GT(cut.back().picturesShown, 0);
+
+  session.New();
+  session.SetEndAt("");
+  session.SetLag("2");
+  session.StartOrStop(session.InitialFields());
+  const std::vector<Frame> lagged = PlayToEnd(session);
+  // No growth during the lag: the first two hours keep N0.
+  EXPECT_EQ(lagged[2].bacteria, "0.00460000 g/l");
+  EXPECT_EQ(lagged[2].change, "");
+  EXPECT_NE(lagged[3].bacteria, "0.00460000 g/l");
+}
+
 TEST(WebSession, StoredSettingsComeBackAndBadOnesAreIgnored) {
   WebSession first = DesignedSession();
   first.ToggleZeroMaintenance();

@@ -1,13 +1,12 @@
 #include "web/session/web_session.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <functional>
 #include <fstream>
 #include <limits>
+#include <random>
 #include <sstream>
 
 #include "app/frame_texts.h"
@@ -53,6 +52,20 @@ std::string PlainFileName(const std::string& name) {
 }
 
 bool IsBoolText(const std::string& text) { return text == "0" || text == "1"; }
+
+// A folder of its own below the temporary folder, made anew: never one that
+// another session, or another test program at the same time, already uses.
+// Empty when none can be made.
+fs::path NewUploadFolder() {
+  std::random_device entropy;
+  std::error_code error;
+  const fs::path temporary = fs::temp_directory_path(error);
+  for (int attempt = 0; !error && attempt < 100; ++attempt) {
+    const fs::path folder = temporary / ("kelvox-upload-" + std::to_string(entropy()));
+    if (fs::create_directory(folder, error)) return folder;
+  }
+  return {};
+}
 
 // Every error ends the command that raised it and becomes the page's box: bad
 // data the "Invalid data" box, anything else the standard error box.
@@ -264,13 +277,13 @@ FieldsReply WebSession::LoadBundledSample(const std::string& name) {
 // again.
 FieldsReply WebSession::LoadUploadedSample(const std::string& name, const std::string& bytes) {
   const std::string plain = PlainFileName(name);
-  std::string folder = (fs::temp_directory_path() / "kelvox-upload-XXXXXX").string();
-  if (mkdtemp(folder.data()) == nullptr) {
+  const fs::path folder = NewUploadFolder();
+  if (folder.empty()) {
     FieldsReply refused;
     refused.message = {kProgramName, ErrorBoxText(Translated("Kelvox", "File cannot be opened")), true};
     return refused;
   }
-  const std::string path = folder + "/" + plain;
+  const std::string path = (folder / plain).string();
   std::ofstream(path, std::ios::binary)
       .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   FieldsReply reply = LoadSample(path, plain);
