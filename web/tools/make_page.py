@@ -273,7 +273,6 @@ class Page:
                 tops.append(f'<li role="none"><button type="button" role="menuitem" id="{name}" '
                             f'aria-haspopup="menu" aria-expanded="false" tabindex="{tabindex}">{title}</button>'
                             f'<ul role="menu" aria-labelledby="{name}" hidden>{self.menu_html_of(name)}</ul></li>')
-        self.rules.append(css_rule(".scaled #mMenu", {"height": f"{self.menu_height}px"}))
         return f'<nav id="menuArea"><ul id="mMenu" role="menubar" aria-label="Menu">{"".join(tops)}</ul></nav>'
 
     def design(self):
