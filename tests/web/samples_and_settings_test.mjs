@@ -1,6 +1,7 @@
 // Samples, bundled and from the user's computer, Reset, and the settings that
 // the page keeps for the next visit; a run at a short interval plays to its end.
-import { readFile } from "node:fs/promises";
+import { mkdtemp, readFile, rm, truncate, writeFile } from "node:fs/promises";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { check, checkEqual, answerInputBox, chooseMenuItem, openPage, readOuts, runTest,
          takeMessage } from "./support.mjs";
@@ -14,10 +15,11 @@ async function fieldValues(page) {
     .map((id) => document.getElementById(id).value).join(" | "));
 }
 
-async function upload(page, name, buffer) {
+// A file given by its name and bytes, or by its path.
+async function upload(page, name, buffer = null) {
   await page.click("#btSamples");
   await page.waitForSelector("#samplesBox[open]");
-  await page.setInputFiles("#sampleFile", { name, mimeType: "text/plain", buffer });
+  await page.setInputFiles("#sampleFile", buffer ? { name, mimeType: "text/plain", buffer } : name);
 }
 
 async function helpText(page) {
@@ -55,9 +57,18 @@ await runTest(async (browser) => {
   await chooseMenuItem(page, "mHelp", "mHelpSample");
   const about = await helpText(page);
   check(about.includes("File: Bacillus.txt") && about.includes("mine"), `About this sample: ${about}`);
-  await upload(page, "huge.txt", Buffer.alloc(16 * 1024 * 1024 + 1, 65));
-  const refused = await takeMessage(page);
-  checkEqual(refused.text, `File is larger than 16 MiB.${boxEnd}`, "too large a file");
+  // One byte beyond the limit, and a file of 200 MiB, of which the page reads
+  // no more than that.
+  const folder = await mkdtemp(join(tmpdir(), "kelvox-upload-test-"));
+  const large = join(folder, "huge.txt");
+  await writeFile(large, "");
+  for (const size of [16 * 1024 * 1024 + 1, 200 * 1024 * 1024]) {
+    await truncate(large, size);
+    await upload(page, large);
+    const refused = await takeMessage(page);
+    checkEqual(refused.text, `File is larger than 16 MiB.${boxEnd}`, `a file of ${size} bytes`);
+  }
+  await rm(folder, { recursive: true });
   checkEqual(await page.inputValue("#edBacteriaName"), "Bacillus subtilis", "fields kept after a bad file");
 
   // Reset: the default culture, the read-outs empty and Start ready.

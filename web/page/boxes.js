@@ -55,7 +55,7 @@ const Boxes = (function () {
     field.select();
   }
 
-  function samples(title, names, onBundled, onUpload) {
+  function samples(title, names, limit, onBundled, onUpload) {
     $("samplesCaption").textContent = title;
     const list = $("sampleList");
     list.replaceChildren();
@@ -78,7 +78,10 @@ const Boxes = (function () {
       const chosen = file.files[0];
       box.close();
       if (!chosen) return;
-      chosen.arrayBuffer().then((bytes) => onUpload(chosen.name, new Uint8Array(bytes)));
+      // A file far beyond the limit (a film, a disk image) is not read whole
+      // into the page's memory.
+      chosen.slice(0, limit + 1).arrayBuffer()
+        .then((bytes) => onUpload(chosen.name, new Uint8Array(bytes)));
     };
     openModal(box, list.querySelector("button") || $("samplesCancel"));
   }

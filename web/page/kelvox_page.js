@@ -197,7 +197,7 @@
     btStart() { Boxes.show(session.startOrStop(fields())); showView(); },
     btPause() { session.pauseOrResume(); showView(); },
     btSamples() {
-      Boxes.samples(core.samplesDialogTitle(), session.sampleFiles(), (name) => {
+      Boxes.samples(core.samplesDialogTitle(), session.sampleFiles(), core.textFileLimit(), (name) => {
         const reply = session.loadBundledSample(name);
         writeFields(reply);
         Boxes.show(reply.message);

@@ -5,6 +5,7 @@
 #include <emscripten/bind.h>
 
 #include "params/input_box_text.h"
+#include "params/text_file.h"
 #include "web/session/web_session.h"
 
 namespace kelvox::web {
@@ -91,6 +92,9 @@ EMSCRIPTEN_BINDINGS(kelvox_web) {
   emscripten::function("endAtBoxText", &EndAtBoxText);
   emscripten::function("lagBoxText", &LagBoxText);
   emscripten::function("samplesDialogTitle", &SamplesDialogTitle);
+  // The most bytes a sample may have: the page hands on no more than one
+  // beyond, enough for the reader's message, whatever the file's size.
+  emscripten::function("textFileLimit", +[] { return static_cast<double>(kTextFileLimit); });
   value_object<PageLayout>("PageLayout")
       .field("percent", &PageLayout::percent)
       .field("arranged", &PageLayout::arranged);
