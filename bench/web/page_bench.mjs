@@ -6,7 +6,8 @@
 // - the heaviest tick, 0 to 600 pictures at once, with the painting of the
 //   culture (a read of one of its pixels makes the canvas draw at once);
 // - planning the default run (planning and filling its series) in WebAssembly,
-//   beside the same in the native program's benchmark.
+//   its first runs and once the browser has optimised the module, beside the
+//   same in the native program's benchmark.
 import { execFileSync } from "node:child_process";
 import { readdir, stat } from "node:fs/promises";
 import { join, resolve } from "node:path";
@@ -92,16 +93,19 @@ const planning = await page.evaluate(async (count) => {
   session.setCultureSize(1250, 637);
   const fields = session.initialFields();
   const times = [];
-  // The first runs compile the module's code to its fastest form.
-  for (let i = 0; i < 2 * count; ++i) {
+  // The browser runs the module first as its baseline compiler made it, and
+  // after about a hundred plannings as its optimising compiler did: the first
+  // twenty and the last ones are kept apart.
+  const warm = 300;
+  for (let i = 0; i < warm + count; ++i) {
     const start = performance.now();
     session.startOrStop(fields);
-    if (i >= count) times.push(performance.now() - start);
+    if (i < 20 || i >= warm) times.push(performance.now() - start);
     session.startOrStop(fields);
     session.newRun();
   }
   session.delete();
-  return times;
+  return { first: times.slice(0, 20), optimised: times.slice(20) };
 }, rounds * 4);
 await browser.close();
 await server.close();
@@ -120,8 +124,9 @@ const rows = [
   ["Page usable after navigation (median)", `${median(usable).toFixed(0)} ms`, "≤ 500 ms"],
   ["Whole site", `${((await siteBytes(site)) / 1e6).toFixed(2)} MB`, "≤ 1.5 MB"],
   ["Heaviest tick, 0 to 600 pictures, with its paint (median)", `${median(heaviest).toFixed(2)} ms`, "≤ 4 ms"],
-  ["Planning the default run in WebAssembly (median)", `${median(planning).toFixed(2)} ms`, ""],
+  ["Planning the default run in WebAssembly, first 20 (median)", `${median(planning.first).toFixed(2)} ms`, ""],
+  ["The same, optimised (median)", `${median(planning.optimised).toFixed(2)} ms`, ""],
   ["The same, native (plan + fill, medians)", `${nativePlanning.toFixed(2)} ms`, ""],
-  ["WebAssembly / native", `${(median(planning) / nativePlanning).toFixed(2)}`, "≤ 3"],
+  ["WebAssembly optimised / native", `${(median(planning.optimised) / nativePlanning).toFixed(2)}`, "≤ 3"],
 ];
 for (const [what, value, goal] of rows) console.log(`${what.padEnd(60)} ${value.padStart(10)}   ${goal}`);

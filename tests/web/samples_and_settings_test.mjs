@@ -100,7 +100,7 @@ await runTest(async (browser) => {
   await chooseMenuItem(page, "mSettings", "mSettingsDisplay", "mSettingsDisplay75");
   await page.reload();
   await page.waitForSelector("body[data-ready=true]");
-  const ticks = async () => page.evaluate(() => ["mSettingsMaintenance0", "mSettingsTimeAuto",
+  const ticks = async (page) => page.evaluate(() => ["mSettingsMaintenance0", "mSettingsTimeAuto",
     "mSettingsTimeCustom", "mSettingsEndAt", "mSettingsLag", "mSettingsDisplay75", "mSettingsDisplayAuto"]
     .map((id) => `${id}=${document.getElementById(id).getAttribute("aria-checked")}`).join(" "));
   checkEqual(await ticks(page),
@@ -115,17 +115,21 @@ await runTest(async (browser) => {
   check(await page.evaluate(() => document.getElementById("stage").classList.contains("arranged")),
         "75 % arranges the window");
 
-  // A stored value that is bad is ignored and its default used.
-  await page.evaluate(() => localStorage.setItem("kelvox.settings",
+  await context.close();
+
+  // A stored value that is bad is ignored and its default used. A page of its
+  // own: the one before may still store its settings as its boxes close.
+  const fresh = await openPage(browser);
+  await fresh.page.evaluate(() => localStorage.setItem("kelvox.settings",
     "zeroMaintenance=maybe\ncustomInterval=1\ninterval=-5\nendAt=0.5\nlag=abc\ndisplaySize=huge\n"));
-  await page.reload();
-  await page.waitForSelector("body[data-ready=true]");
-  checkEqual(await ticks(page),
+  await fresh.page.reload();
+  await fresh.page.waitForSelector("body[data-ready=true]");
+  checkEqual(await ticks(fresh.page),
              "mSettingsMaintenance0=true mSettingsTimeAuto=false mSettingsTimeCustom=true " +
              "mSettingsEndAt=false mSettingsLag=false mSettingsDisplay75=false mSettingsDisplayAuto=true",
              "bad stored settings");
-  await chooseMenuItem(page, "mSettings", "mSettingsTime", "mSettingsTimeCustom");
-  await page.waitForSelector("#inputBox[open]");
-  checkEqual(await page.inputValue("#inputText"), "1", "the default interval instead of a bad one");
-  await context.close();
+  await chooseMenuItem(fresh.page, "mSettings", "mSettingsTime", "mSettingsTimeCustom");
+  await fresh.page.waitForSelector("#inputBox[open]");
+  checkEqual(await fresh.page.inputValue("#inputText"), "1", "the default interval instead of a bad one");
+  await fresh.context.close();
 });

@@ -28,30 +28,72 @@
   let shown = 0;
   const image = new Image();
   image.src = design.picture.source;
-  // Drawn from a bitmap, 600 pictures take a third of the time they take
-  // from the image itself.
-  let picture = image;
 
   // ---- Painting ---------------------------------------------------------------
+
+  // The canvas keeps a pixel for each of the screen's pixels where it is
+  // shown, scaled or arranged, on a high-density screen too. The picture is
+  // drawn once at that density, and each copy of it at a whole pixel: copies
+  // that the canvas would scale and place between pixels take a third longer.
+  let density = 1;
+  let sprite = null;
+
+  function cultureContext() {
+    return $("shCulture").getContext("2d", { alpha: false });
+  }
+
+  function fitCulture() {
+    const canvas = $("shCulture");
+    const shownWidth = canvas.getBoundingClientRect().width;
+    density = (window.devicePixelRatio || 1) * (shownWidth > 0 ? shownWidth / design.culture.width : 1);
+    const width = Math.max(1, Math.round(design.culture.width * density));
+    const height = Math.max(1, Math.round(design.culture.height * density));
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+    }
+    makeSprite();
+    paintCulture();
+  }
+
+  // Copied from a bitmap, once there is one, 600 pictures take less time
+  // than from a canvas or the image itself.
+  function makeSprite() {
+    const drawn = document.createElement("canvas");
+    drawn.width = Math.max(1, Math.round(design.picture.width * density));
+    drawn.height = Math.max(1, Math.round(design.picture.height * density));
+    const context = drawn.getContext("2d");
+    context.imageSmoothingQuality = "high";
+    if (image.complete && image.naturalWidth > 0) {
+      context.drawImage(image, 0, 0, drawn.width, drawn.height);
+    }
+    sprite = drawn;
+    if (window.createImageBitmap) {
+      createImageBitmap(drawn).then((bitmap) => { if (sprite === drawn) sprite = bitmap; }, () => {});
+    }
+  }
 
   // Pictures first to last, as the desktop stacks them; a frame that only
   // adds pictures draws just those over the others.
   function paintPictures(context, from, to) {
     for (let k = from; k < to; ++k) {
-      context.drawImage(picture, places[2 * k] - design.culture.left,
-                        places[2 * k + 1] - design.culture.top,
-                        design.picture.width, design.picture.height);
+      context.drawImage(sprite, Math.round((places[2 * k] - design.culture.left) * density),
+                        Math.round((places[2 * k + 1] - design.culture.top) * density));
     }
   }
 
   function paintCulture() {
     const canvas = $("shCulture");
-    const context = canvas.getContext("2d", { alpha: false });
+    const context = cultureContext();
     context.fillStyle = "#fff";
     context.fillRect(0, 0, canvas.width, canvas.height);
-    context.strokeStyle = "#000";
-    context.lineWidth = 1;
-    context.strokeRect(0.5, 0.5, canvas.width - 1, canvas.height - 1);
+    // The designed one-pixel outline, at least one of the screen's pixels.
+    const line = Math.max(1, Math.round(density));
+    context.fillStyle = "#000";
+    context.fillRect(0, 0, canvas.width, line);
+    context.fillRect(0, canvas.height - line, canvas.width, line);
+    context.fillRect(0, 0, line, canvas.height);
+    context.fillRect(canvas.width - line, 0, line, canvas.height);
     paintPictures(context, 0, shown);
   }
 
@@ -68,7 +110,7 @@
     const before = shown;
     shown = frame.picturesShown;
     if (shown >= before) {
-      paintPictures($("shCulture").getContext("2d", { alpha: false }), before, shown);
+      paintPictures(cultureContext(), before, shown);
     } else {
       paintCulture();
     }
@@ -179,6 +221,7 @@
     stage.classList.toggle("arranged", layout.arranged);
     stage.classList.toggle("scaled", !layout.arranged);
     stage.style.setProperty("--scale", String(layout.percent / 100));
+    fitCulture();
   }
 
   // ---- Commands -------------------------------------------------------------
@@ -302,11 +345,7 @@
       document.addEventListener("keydown", onKey);
       window.addEventListener("resize", layOut);
       layOut();
-      image.decode()
-        .then(() => (window.createImageBitmap ? createImageBitmap(image) : image))
-        .then((bitmap) => { picture = bitmap; }, () => {})
-        .then(paintCulture);
-      paintCulture();
+      image.decode().then(fitCulture, fitCulture);
       showView();
       document.body.dataset.ready = "true";
       $("btStart").focus();
