@@ -89,6 +89,20 @@ await runTest(async (browser) => {
   check(!(await page.isVisible("#pnAbout")), "Escape hides About");
   await page.keyboard.press("ArrowLeft");
 
+  // Samples by keyboard: the arrow keys go through the list, Enter loads.
+  await page.keyboard.press("Alt+Shift+O");
+  await page.waitForSelector("#samplesBox[open]");
+  await page.keyboard.press("End");
+  await page.keyboard.press("ArrowUp");
+  await page.keyboard.press("ArrowDown");
+  await page.keyboard.press("ArrowDown");
+  await page.keyboard.press("Enter");
+  await page.waitForSelector("#samplesBox[open]", { state: "detached" });
+  checkEqual(await page.inputValue("#edBacteriaName"), "activated-sludge heterotrophs",
+             "the first sample, after the last, loaded by keyboard");
+  await page.keyboard.press("F10");
+  await page.keyboard.press("ArrowRight");
+
   // New by keyboard makes Start available and gives it the focus.
   await page.keyboard.press("ArrowLeft");
   await page.keyboard.press("Enter");

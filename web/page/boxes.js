@@ -85,6 +85,15 @@ const Boxes = (function () {
     };
     openModal(box, list.querySelector("button") || $("samplesCancel"));
   }
+  // The arrow keys, Home and End go through the list as through a menu.
+  $("sampleList").addEventListener("keydown", (event) => {
+    const buttons = Array.from($("sampleList").querySelectorAll("button"));
+    const index = buttons.indexOf(document.activeElement);
+    const next = { ArrowDown: index + 1, ArrowUp: index - 1, Home: 0, End: buttons.length - 1 }[event.key];
+    if (next === undefined || index < 0) return;
+    event.preventDefault();
+    buttons[(next + buttons.length) % buttons.length].focus();
+  });
   $("sampleUpload").addEventListener("click", () => $("sampleFile").click());
   $("samplesCancel").addEventListener("click", () => $("samplesBox").close());
 
