@@ -2,11 +2,14 @@
 
 // A planned run as a table for spreadsheets: what the run shows, as CSV.
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/growth_parameters.h"
 #include "model/planned_run.h"
+#include "model/run_options.h"
 
 namespace kelvox {
 
@@ -24,12 +27,27 @@ enum class RowSpacing { kHourly, kEveryMinute };
 // 0 to the last) or per series step (every model minute). With maintenance the
 // last frame shows no biomass, although the series ends just above zero, so the
 // last row's biomass is 0 then, unless the run was cut short at its end hour.
+//
+// The rows are simulated again for the length of `run` (its series are not
+// read) and given to `visit` one by one, so that memory stays the same however
+// long the run. Raises FloatingPointError before the first row.
+void ForEachRunTableRow(const PlannedRun& run, const GrowthParameters& parameters,
+                        const RunOptions& options, RowSpacing spacing,
+                        const std::function<void(const RunTableRow&)>& visit);
+
+// The same rows in a list.
 std::vector<RunTableRow> RunTableRows(const PlannedRun& run, const GrowthParameters& parameters,
-                                      RowSpacing spacing);
+                                      RowSpacing spacing, const RunOptions& options = {});
 
 // RFC 4180: a header row naming the columns with their units, then one record
 // per row, every line ended by CR LF. Each number is written in the shortest
 // form that reads back as the same double, with a decimal point.
 std::string RunTableCsv(const std::vector<RunTableRow>& rows);
+
+// The CSV of ForEachRunTableRow's rows, given to `write` in pieces of some
+// kilobytes as they are made.
+void WriteRunTableCsv(const PlannedRun& run, const GrowthParameters& parameters,
+                      const RunOptions& options, RowSpacing spacing,
+                      const std::function<void(std::string_view)>& write);
 
 }  // namespace kelvox
