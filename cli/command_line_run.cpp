@@ -13,6 +13,7 @@
 
 #include "app/data_location.h"
 #include "app/file_output.h"
+#include "app/program_settings.h"
 #include "app/runtime_folder_notice.h"
 #include "app/regional_settings.h"
 #include "app/run_table_file.h"
@@ -103,8 +104,10 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   if (!AsksForCommandLine(arguments)) return std::nullopt;
   // Qt sees none of the options. The command line writes nothing but its own
-  // output, and reads no settings: it speaks the language of its environment
-  // from the first message on.
+  // output, and neither reads nor writes the window's settings: it speaks the
+  // language of its environment from the first message on, and a graph drawn
+  // takes only the options given.
+  KeepSettingsInMemory();
   const SilencedRuntimeFolderNotice silenced;
   const std::unique_ptr<QCoreApplication> application =
       CommandLineApplication(AsksForPicture(arguments), argv);

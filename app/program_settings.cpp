@@ -1,0 +1,108 @@
+#include "app/program_settings.h"
+
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QVariantMap>
+#include <utility>
+
+namespace kelvox {
+
+namespace {
+
+// Far more than the few lines the program writes, and a bound for a file that
+// is not what it seems.
+constexpr qint64 kSettingsFileLimit = qint64{1} << 20;
+
+bool inMemoryOnly = false;
+QVariantMap& MemorySettings() {
+  static QVariantMap settings;
+  return settings;
+}
+
+std::function<void(const QString&)>& NotSavedHandler() {
+  static std::function<void(const QString&)> handler;
+  return handler;
+}
+bool toldNotSaved = false;
+
+void TellNotSaved() {
+  if (toldNotSaved) return;
+  toldNotSaved = true;
+  if (NotSavedHandler()) NotSavedHandler()(ProgramSettingsFile());
+}
+
+// A file that is not there yet is written when the first setting is saved.
+bool IsUsable(const QString& fileName) {
+  const QFileInfo file(fileName);
+  if (!file.exists()) return !file.isSymLink();
+  return file.isFile() && file.size() <= kSettingsFileLimit;
+}
+
+}  // namespace
+
+QString ProgramSettingsFile() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+         QStringLiteral("/Kelvox/kelvox.conf");
+}
+
+void KeepSettingsInMemory() { inMemoryOnly = true; }
+
+void OnSettingsNotSaved(std::function<void(const QString& fileName)> handler) {
+  NotSavedHandler() = std::move(handler);
+  toldNotSaved = false;
+}
+
+ProgramSettings::ProgramSettings() {
+  if (inMemoryOnly) return;
+  const QString fileName = ProgramSettingsFile();
+  if (IsUsable(fileName)) file_ = std::make_unique<QSettings>(fileName, QSettings::IniFormat);
+}
+
+ProgramSettings::~ProgramSettings() = default;
+
+QVariant ProgramSettings::value(const QString& key, const QVariant& defaultValue) const {
+  if (file_) return file_->value(key, defaultValue);
+  return MemorySettings().value(key, defaultValue);
+}
+
+bool ProgramSettings::contains(const QString& key) const {
+  return file_ ? file_->contains(key) : MemorySettings().contains(key);
+}
+
+void ProgramSettings::setValue(const QString& key, const QVariant& value) {
+  if (file_) {
+    file_->setValue(key, value);
+  } else {
+    MemorySettings().insert(key, value);
+  }
+  Save();
+}
+
+void ProgramSettings::remove(const QString& key) {
+  if (file_) {
+    file_->remove(key);
+  } else {
+    MemorySettings().remove(key);
+  }
+  Save();
+}
+
+void ProgramSettings::clear() {
+  if (file_) {
+    file_->clear();
+  } else {
+    MemorySettings().clear();
+  }
+  Save();
+}
+
+void ProgramSettings::Save() {
+  if (inMemoryOnly) return;
+  if (file_) {
+    file_->sync();
+    if (file_->status() == QSettings::NoError) return;
+  }
+  TellNotSaved();
+}
+
+}  // namespace kelvox
