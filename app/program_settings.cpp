@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QVariantMap>
+#include <map>
 #include <utility>
 
 namespace kelvox {
@@ -14,9 +15,12 @@ namespace {
 constexpr qint64 kSettingsFileLimit = qint64{1} << 20;
 
 bool inMemoryOnly = false;
-QVariantMap& MemorySettings() {
-  static QVariantMap settings;
-  return settings;
+
+// Per file name, so that a settings file that can be used again (or another
+// one) does not see what was kept for one that could not.
+QVariantMap& MemorySettings(const QString& fileName) {
+  static std::map<QString, QVariantMap> settings;  // its elements never move
+  return settings[fileName];
 }
 
 std::function<void(const QString&)>& NotSavedHandler() {
@@ -53,27 +57,34 @@ void OnSettingsNotSaved(std::function<void(const QString& fileName)> handler) {
 }
 
 ProgramSettings::ProgramSettings() {
-  if (inMemoryOnly) return;
+  if (inMemoryOnly) {
+    memory_ = &MemorySettings(QString());
+    return;
+  }
   const QString fileName = ProgramSettingsFile();
-  if (IsUsable(fileName)) file_ = std::make_unique<QSettings>(fileName, QSettings::IniFormat);
+  if (IsUsable(fileName)) {
+    file_ = std::make_unique<QSettings>(fileName, QSettings::IniFormat);
+  } else {
+    memory_ = &MemorySettings(fileName);
+  }
 }
 
 ProgramSettings::~ProgramSettings() = default;
 
 QVariant ProgramSettings::value(const QString& key, const QVariant& defaultValue) const {
   if (file_) return file_->value(key, defaultValue);
-  return MemorySettings().value(key, defaultValue);
+  return memory_->value(key, defaultValue);
 }
 
 bool ProgramSettings::contains(const QString& key) const {
-  return file_ ? file_->contains(key) : MemorySettings().contains(key);
+  return file_ ? file_->contains(key) : memory_->contains(key);
 }
 
 void ProgramSettings::setValue(const QString& key, const QVariant& value) {
   if (file_) {
     file_->setValue(key, value);
   } else {
-    MemorySettings().insert(key, value);
+    memory_->insert(key, value);
   }
   Save();
 }
@@ -82,7 +93,7 @@ void ProgramSettings::remove(const QString& key) {
   if (file_) {
     file_->remove(key);
   } else {
-    MemorySettings().remove(key);
+    memory_->remove(key);
   }
   Save();
 }
@@ -91,7 +102,7 @@ void ProgramSettings::clear() {
   if (file_) {
     file_->clear();
   } else {
-    MemorySettings().clear();
+    memory_->clear();
   }
   Save();
 }

@@ -3,6 +3,7 @@
 #include <QSettings>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 #include <functional>
 #include <memory>
 
@@ -35,6 +36,7 @@ class ProgramSettings {
   void Save();
 
   std::unique_ptr<QSettings> file_;  // none when the settings stay in memory
+  QVariantMap* memory_ = nullptr;    // then there
 };
 
 // The settings file's name; it need not exist.

@@ -254,6 +254,15 @@ class ProgramCommandLineTest : public QObject {
     QTest::newRow("log scale without a graph")
         << QStringList{"--log", "--series", "{dir}/run.csv"} << "" << 2 << "" << 0 << QStringList{}
         << "kelvox: --units real and --log need --graph FILE";
+    // The series overshoots far above the graph's scale: the graph holds it to
+    // the plot instead of failing where the table does not.
+    QTest::newRow("extreme growth rate, graph and series")
+        << QStringList{"--r", "1e20", "--m", "0", "--graph", "{dir}/g.png", "--series", "-"} << ""
+        << 0 << "" << 8 << QStringList{"1=0,0.0046,0.6", "-1=6,7615894039735099,0"} << "";
+    QTest::newRow("extreme growth rate, real units and log scale")
+        << QStringList{"--r", "1e20", "--m", "0", "--units", "real", "--log", "--graph",
+                       "{dir}/g.svg", "--series", "-"}
+        << "" << 0 << "" << 8 << QStringList{"1=0,0.0046,0.6"} << "";
     QTest::newRow("design units with the series")
         << QStringList{"--units", "design", "--series", "-"} << "" << 0 << "" << 45
         << QStringList{"1=0,0.0046,0.6", "-1=43,0,0"} << "";
