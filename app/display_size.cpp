@@ -1,8 +1,13 @@
 #include "app/display_size.h"
 
+#include <QCoreApplication>
+#include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
 #include <QString>
@@ -10,7 +15,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
+#include "app/dialogs.h"
 #include "app/kelvox_main.h"
 #include "app/program_settings.h"
 #include "app/window_scaling.h"
@@ -22,6 +29,30 @@ namespace kelvox {
 namespace {
 
 constexpr auto kDisplaySizeKey = "display/size";
+constexpr auto kDesignedLargestKey = "designedLargestWindow";
+
+// The menu bar and every menu of a window (its context and button menus are
+// windows of their own, which the view does not scale), found before its
+// controls move into the view, for fonts of the contents' scale: the menus
+// then read at the size of the rest.
+std::vector<QWidget*> MenusOf(QWidget* window) {
+  std::vector<QWidget*> menus;
+  if (auto* mainWindow = qobject_cast<QMainWindow*>(window)) menus.push_back(mainWindow->menuBar());
+  for (QMenu* menu : window->findChildren<QMenu*>()) menus.push_back(menu);
+  return menus;
+}
+
+void ScaleMenus(const std::vector<QWidget*>& menus, double scale) {
+  for (QWidget* menu : menus) {
+    QFont font = menu->font();
+    if (font.pixelSize() > 0) {
+      font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * scale)));
+    } else {
+      font.setPointSizeF(font.pointSizeF() * scale);
+    }
+    menu->setFont(font);
+  }
+}
 
 std::array<QWidget*, 3> ProgramWindowList() { return {fKelvox, fKelvoxG, fKelvoxH}; }
 
@@ -62,6 +93,11 @@ void StoreDisplaySize(DisplaySize choice) {
 }
 
 PixelSize LargestDesignedWindow() {
+  // Kept by the first scaling, which changes the windows' sizes.
+  if (const QVariant kept = fKelvox->property(kDesignedLargestKey); kept.isValid()) {
+    const QSize size = kept.toSize();
+    return {size.width(), size.height()};
+  }
   PixelSize largest;
   for (QWidget* window : ProgramWindowList()) {
     const PixelSize size = SizeOf(window);
@@ -79,12 +115,16 @@ PixelRect AvailableScreenArea() {
 
 void ScaleWindows(int32_t percent, PixelRect area) {
   if (percent == 100) return;
+  const PixelSize designed = LargestDesignedWindow();
+  fKelvox->setProperty(kDesignedLargestKey, QSize(designed.width, designed.height));
   const double scale = percent / 100.0;
   DrawPicturesAtScale(fKelvox->ui.clientArea, scale);
   for (QWidget* window : ProgramWindowList()) {
+    const std::vector<QWidget*> menus = MenusOf(window);
     ShowContentsScaled(window, scale,
                        window == fKelvox ? ScaledPictures::kDrawnAtScale
                                          : ScaledPictures::kResampled);
+    ScaleMenus(menus, scale);
     const QPoint designed = window->property("designPosition").toPoint();
     const PixelSize size = SizeOf(window);
     const PixelPoint place =
@@ -98,10 +138,31 @@ void ScaleWindows(int32_t percent, PixelRect area) {
 
 int32_t ApplyStoredDisplaySize() {
   const PixelRect area = AvailableScreenArea();
-  const int32_t percent = DisplayScalePercent(StoredDisplaySize(), LargestDesignedWindow(),
-                                              {area.width, area.height});
+  const PixelSize designed = LargestDesignedWindow();
+  DisplaySize choice = StoredDisplaySize();
+  if (!DisplaySizeFits(choice, designed, {area.width, area.height})) {
+    const QString chosen = fKelvox->DisplaySizeItemText(choice);
+    choice = DisplaySize::kAutomatic;
+    fKelvox->mSettingsDisplayClick(choice);
+    CurrentDialogs().ShowErrorMessage(
+        QCoreApplication::translate("Kelvox", "Display size"),
+        QCoreApplication::translate("Kelvox",
+                                    "The windows at %1 would not fit this screen of %2 x %3 "
+                                    "pixels. Kelvox uses Automatic instead.")
+            .arg(chosen)
+            .arg(area.width)
+            .arg(area.height));
+  }
+  const int32_t percent = DisplayScalePercent(choice, designed, {area.width, area.height});
   ScaleWindows(percent, area);
   return percent;
+}
+
+bool DisplaySizeFitsTheScreen(DisplaySize choice) {
+  const QScreen* screen = fKelvox->screen();
+  if (screen == nullptr) return true;
+  const QRect area = screen->availableGeometry();
+  return DisplaySizeFits(choice, LargestDesignedWindow(), {area.width(), area.height()});
 }
 
 }  // namespace kelvox

@@ -15,8 +15,8 @@ namespace kelvox {
 DisplaySize StoredDisplaySize();
 void StoreDisplaySize(DisplaySize choice);
 
-// The largest of the three windows at their designed size, before they are
-// first shown.
+// The largest of the three windows at their designed size, also once they are
+// drawn scaled.
 PixelSize LargestDesignedWindow();
 
 // The area of the primary screen that windows may take, in its pixels.
@@ -28,7 +28,13 @@ PixelRect AvailableScreenArea();
 void ScaleWindows(int32_t percent, PixelRect area);
 
 // Scales the windows, once made and not yet shown, as the stored choice asks
-// for the primary screen; gives the percent.
+// for the primary screen; gives the percent. A fixed size that does not fit
+// the screen gives way to Automatic, which becomes the stored choice, with a
+// note that says so.
 int32_t ApplyStoredDisplaySize();
+
+// Whether the windows drawn as `choice` asks fit the screen that the main
+// window is on.
+bool DisplaySizeFitsTheScreen(DisplaySize choice);
 
 }  // namespace kelvox
