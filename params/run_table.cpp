@@ -41,7 +41,7 @@ void ForEachRunTableRow(const PlannedRun& run, const GrowthParameters& parameter
 }
 
 std::vector<RunTableRow> RunTableRows(const PlannedRun& run, const GrowthParameters& parameters,
-                                      RowSpacing spacing, const RunOptions& options) {
+                                      const RunOptions& options, RowSpacing spacing) {
   std::vector<RunTableRow> rows;
   ForEachRunTableRow(run, parameters, options, spacing,
                      [&rows](const RunTableRow& row) { rows.push_back(row); });

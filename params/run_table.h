@@ -37,7 +37,7 @@ void ForEachRunTableRow(const PlannedRun& run, const GrowthParameters& parameter
 
 // The same rows in a list.
 std::vector<RunTableRow> RunTableRows(const PlannedRun& run, const GrowthParameters& parameters,
-                                      RowSpacing spacing, const RunOptions& options = {});
+                                      const RunOptions& options, RowSpacing spacing);
 
 // RFC 4180: a header row naming the columns with their units, then one record
 // per row, every line ended by CR LF. Each number is written in the shortest

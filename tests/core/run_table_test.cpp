@@ -32,7 +32,7 @@ GrowthParameters DefaultCulture(double m) { return {0.0046, 0.6, 1.35, 0.004, 0.
 
 std::vector<RunTableRow> DefaultRows(double m, RowSpacing spacing) {
   const GrowthParameters parameters = DefaultCulture(m);
-  return RunTableRows(PlanGrowthRun(parameters, SeriesMode::kRun), parameters, spacing);
+  return RunTableRows(PlanGrowthRunLength(parameters, SeriesMode::kRun), parameters, {}, spacing);
 }
 
 // ---- Round-trip number text ------------------------------------------------
@@ -137,7 +137,7 @@ TEST(RunTableRows, AreTheStatesOfTheWindowsSeries) {
     const PlannedRun length = PlanGrowthRunLength(c.parameters, SeriesMode::kRun, c.options);
     EXPECT_TRUE(length.time.empty()) << c.name;
     const std::vector<RunTableRow> rows =
-        RunTableRows(length, c.parameters, RowSpacing::kEveryMinute, c.options);
+        RunTableRows(length, c.parameters, c.options, RowSpacing::kEveryMinute);
     ASSERT_EQ(rows.size(), run.time.size()) << c.name;
     // The last row may show no biomass, as the run's last frame does.
     for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
@@ -163,7 +163,7 @@ TEST(WriteRunTableCsv, WritesPiecesOfBoundedSize) {
     ++pieces;
     largest = std::max(largest, piece.size());
   });
-  EXPECT_EQ(written, RunTableCsv(RunTableRows(length, slow, RowSpacing::kEveryMinute, options)));
+  EXPECT_EQ(written, RunTableCsv(RunTableRows(length, slow, options, RowSpacing::kEveryMinute)));
   EXPECT_GT(pieces, 10u);
   EXPECT_LT(largest, std::size_t{80} << 10);
 }
