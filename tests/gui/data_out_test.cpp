@@ -313,9 +313,7 @@ class DataOutTest : public QObject {
     QVERIFY(reader.waitForFinished(30000));
     QVERIFY(reader.readAllStandardOutput().startsWith(start));
     QCOMPARE(Dialogs().Texts("message"), QStringList{});
-    struct stat status {};
-    QCOMPARE(lstat(QFile::encodeName(fifo).constData(), &status), 0);
-    QVERIFY(S_ISFIFO(status.st_mode));
+    QCOMPARE(FileKind(fifo), QStringLiteral("FIFO"));
   }
 
   // The designed controls keep their places: the commands live in the plot's

@@ -74,17 +74,6 @@ QStringList Records(const QByteArray& csv) {
   return records;
 }
 
-// What a name is, without following a last link.
-QString KindOf(const QString& path) {
-  struct stat status {};
-  if (lstat(QFile::encodeName(path).constData(), &status) != 0) return QStringLiteral("none");
-  if (S_ISREG(status.st_mode)) return QStringLiteral("file");
-  if (S_ISFIFO(status.st_mode)) return QStringLiteral("FIFO");
-  if (S_ISCHR(status.st_mode)) return QStringLiteral("character device");
-  if (S_ISBLK(status.st_mode)) return QStringLiteral("block device");
-  if (S_ISDIR(status.st_mode)) return QStringLiteral("folder");
-  return QStringLiteral("other");
-}
 
 }  // namespace
 
@@ -382,7 +371,7 @@ class ProgramCommandLineTest : public QObject {
       QVERIFY2(err.startsWith("kelvox: Could not write \"" + path + "\": " + message),
                qPrintable(err));
     }
-    if (!kindAfter.isEmpty()) QCOMPARE(KindOf(path), kindAfter);
+    if (!kindAfter.isEmpty()) QCOMPARE(FileKind(path), kindAfter);
     if (exitCode != 0 || target.endsWith("node")) return;
 
     QByteArray written;
@@ -474,7 +463,7 @@ class ProgramCommandLineTest : public QObject {
           environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configuration.path());
         });
     QCOMPARE(finished.exitCode, arguments.contains("-x") ? 2 : 0);
-    QCOMPARE(KindOf(settingsFile), QStringLiteral("FIFO"));
+    QCOMPARE(FileKind(settingsFile), QStringLiteral("FIFO"));
     QCOMPARE(QDir(configuration.filePath("Kelvox")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System),
              QStringList{"kelvox.conf"});
   }

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -20,14 +21,9 @@ using namespace kelvox;
 
 namespace {
 
-QString KindOf(const QString& path) {
-  struct stat status {};
-  if (lstat(QFile::encodeName(path).constData(), &status) != 0) return QStringLiteral("none");
-  if (S_ISREG(status.st_mode)) return QStringLiteral("file of %1 bytes").arg(status.st_size);
-  if (S_ISFIFO(status.st_mode)) return QStringLiteral("FIFO");
-  if (S_ISDIR(status.st_mode)) return QStringLiteral("folder");
-  if (S_ISLNK(status.st_mode)) return QStringLiteral("link");
-  return QStringLiteral("other");
+// A file that is neither replaced nor written into keeps its kind and size.
+QString KindAndSize(const QString& path) {
+  return FileKind(path) + QStringLiteral(" of %1 bytes").arg(QFileInfo(path).size());
 }
 
 bool WriteFile(const QString& path, const QByteArray& contents) {
@@ -95,7 +91,7 @@ class SettingsFileTest : public QObject {
       QVERIFY(QFile::setPermissions(File(), QFile::ReadOwner));
       QVERIFY(QFile::setPermissions(Folder(), QFile::ReadOwner | QFile::ExeOwner));
     }
-    const QString before = KindOf(File());
+    const QString before = KindAndSize(File());
 
     ProgramWindows windows;
     QCOMPARE(StoredRunOptions().lagHours, read ? 2.0 : 0.0);
@@ -117,7 +113,7 @@ class SettingsFileTest : public QObject {
         if (shown.kind == "message") QCOMPARE(shown.caption, QStringLiteral("Settings not saved"));
       }
       // Not replaced, not written into.
-      QCOMPARE(KindOf(File()), before);
+      QCOMPARE(KindAndSize(File()), before);
     }
   }
 };
