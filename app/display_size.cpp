@@ -1,13 +1,12 @@
 #include "app/display_size.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
-#include <QMainWindow>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
 #include <QString>
@@ -15,7 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <vector>
+#include <utility>
 
 #include "app/dialogs.h"
 #include "app/kelvox_main.h"
@@ -31,26 +30,33 @@ namespace {
 constexpr auto kDisplaySizeKey = "display/size";
 constexpr auto kDesignedLargestKey = "designedLargestWindow";
 
-// The menu bar and every menu of a window (its context and button menus are
-// windows of their own, which the view does not scale), found before its
-// controls move into the view, for fonts of the contents' scale: the menus
-// then read at the size of the rest.
-std::vector<QWidget*> MenusOf(QWidget* window) {
-  std::vector<QWidget*> menus;
-  if (auto* mainWindow = qobject_cast<QMainWindow*>(window)) menus.push_back(mainWindow->menuBar());
-  for (QMenu* menu : window->findChildren<QMenu*>()) menus.push_back(menu);
-  return menus;
-}
-
-void ScaleMenus(const std::vector<QWidget*>& menus, double scale) {
-  for (QWidget* menu : menus) {
-    QFont font = menu->font();
+// The menu bar and the menus, the context menus made as they open included,
+// in fonts of the windows' scale, so that they read at the size of the rest.
+// The view does not scale them: menus are windows of their own. The fonts are
+// those of their classes, from the designed ones kept at the first call, so
+// that scaling again starts from the design.
+void ScaleMenuFonts(double scale) {
+  static bool scaledBefore = false;
+  if (scale == 1.0 && !scaledBefore) return;
+  scaledBefore = true;
+  static const std::array<std::pair<const char*, QFont>, 2> designed{
+      {{"QMenuBar", QApplication::font("QMenuBar")}, {"QMenu", QApplication::font("QMenu")}}};
+  for (const auto& [kind, designedFont] : designed) {
+    QFont font = designedFont;
     if (font.pixelSize() > 0) {
       font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * scale)));
     } else {
       font.setPointSizeF(font.pointSizeF() * scale);
     }
-    menu->setFont(font);
+    QApplication::setFont(font, kind);
+  }
+  // Before the event loop runs, Qt leaves the menus made so far to their old
+  // fonts; they take the new ones as on any change of the application's fonts.
+  for (QWidget* widget : QApplication::allWidgets()) {
+    if (widget->inherits("QMenu") || widget->inherits("QMenuBar")) {
+      QEvent fontChange(QEvent::ApplicationFontChange);
+      QCoreApplication::sendEvent(widget, &fontChange);
+    }
   }
 }
 
@@ -114,17 +120,16 @@ PixelRect AvailableScreenArea() {
 }
 
 void ScaleWindows(int32_t percent, PixelRect area) {
+  ScaleMenuFonts(percent / 100.0);
   if (percent == 100) return;
   const PixelSize designed = LargestDesignedWindow();
   fKelvox->setProperty(kDesignedLargestKey, QSize(designed.width, designed.height));
   const double scale = percent / 100.0;
   DrawPicturesAtScale(fKelvox->ui.clientArea, scale);
   for (QWidget* window : ProgramWindowList()) {
-    const std::vector<QWidget*> menus = MenusOf(window);
     ShowContentsScaled(window, scale,
                        window == fKelvox ? ScaledPictures::kDrawnAtScale
                                          : ScaledPictures::kResampled);
-    ScaleMenus(menus, scale);
     const QPoint designed = window->property("designPosition").toPoint();
     const PixelSize size = SizeOf(window);
     const PixelPoint place =

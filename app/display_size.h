@@ -23,8 +23,9 @@ PixelSize LargestDesignedWindow();
 PixelRect AvailableScreenArea();
 
 // Shows the three windows at `percent` of their designed size, each moved to
-// its scaled designed place and from there inside `area` as far as it takes.
-// At 100 nothing changes: the designed pixels and places stay.
+// its scaled designed place and from there inside `area` as far as it takes,
+// and every menu in fonts of that scale. At 100 nothing changes: the designed
+// pixels and places stay.
 void ScaleWindows(int32_t percent, PixelRect area);
 
 // Scales the windows, once made and not yet shown, as the stored choice asks

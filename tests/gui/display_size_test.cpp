@@ -240,13 +240,19 @@ class DisplaySizeTest : public QObject {
     QList<QWidget*> menus{fKelvox->menuBar(), Form().mSettingsDisplay};
     for (QMenu* menu : fKelvoxG->findChildren<QMenu*>()) menus.append(menu);
     QVERIFY(menus.size() > 2);
-    QList<double> designed;
-    for (QWidget* menu : menus) designed.append(QFontInfo(menu->font()).pixelSize());
+    // The menus' designed font is the application's, whatever an earlier test
+    // scaled them to.
+    const int designed = QFontInfo(QApplication::font()).pixelSize();
+    ScaleWindows(100, {0, 0, 4000, 3000});
     const int designedBarHeight = fKelvox->menuBar()->sizeHint().height();
     ScaleWindows(percent, {0, 0, 4000, 3000});
     for (int i = 0; i < menus.size(); ++i) {
-      QCOMPARE(QFontInfo(menus[i]->font()).pixelSize(), qRound(designed[i] * scale));
+      QCOMPARE(QFontInfo(menus[i]->font()).pixelSize(), qRound(designed * scale));
     }
+    // A context menu, made as it opens and polished as it shows, as well.
+    QMenu contextMenu(fKelvoxG->ui.imGraph);
+    contextMenu.ensurePolished();
+    QCOMPARE(QFontInfo(contextMenu.font()).pixelSize(), qRound(designed * scale));
     const int barHeight = fKelvox->menuBar()->sizeHint().height();
     QVERIFY2(qAbs(barHeight - designedBarHeight * scale) <= 3,
              qPrintable(QString::number(barHeight)));
