@@ -69,7 +69,9 @@ ProgramSettings::ProgramSettings() {
   }
 }
 
-ProgramSettings::~ProgramSettings() = default;
+ProgramSettings::~ProgramSettings() {
+  if (changed_) Save();
+}
 
 QVariant ProgramSettings::value(const QString& key, const QVariant& defaultValue) const {
   if (file_) return file_->value(key, defaultValue);
@@ -86,7 +88,7 @@ void ProgramSettings::setValue(const QString& key, const QVariant& value) {
   } else {
     memory_->insert(key, value);
   }
-  Save();
+  changed_ = true;
 }
 
 void ProgramSettings::remove(const QString& key) {
@@ -95,7 +97,7 @@ void ProgramSettings::remove(const QString& key) {
   } else {
     memory_->remove(key);
   }
-  Save();
+  changed_ = true;
 }
 
 void ProgramSettings::clear() {
@@ -104,7 +106,7 @@ void ProgramSettings::clear() {
   } else {
     memory_->clear();
   }
-  Save();
+  changed_ = true;
 }
 
 void ProgramSettings::Save() {

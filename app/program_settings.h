@@ -15,8 +15,8 @@ namespace kelvox {
 //
 // A settings file that is no regular file (a FIFO would block the start, a
 // device never end) or is larger than any the program writes is neither read
-// nor written: the program starts with its defaults, and the choices made hold
-// until it ends, as they do when the settings kept in memory only.
+// nor written: the program starts with its defaults, and the choices made are
+// kept in memory, where they hold until the program ends.
 class ProgramSettings {
  public:
   ProgramSettings();
@@ -26,8 +26,8 @@ class ProgramSettings {
 
   QVariant value(const QString& key, const QVariant& defaultValue = {}) const;
   bool contains(const QString& key) const;
-  // Saved at once. A setting that cannot be saved is told once, through the
-  // handler below.
+  // The changes are saved when the object goes. Settings that cannot be saved
+  // are told once, through the handler below.
   void setValue(const QString& key, const QVariant& value);
   void remove(const QString& key);
   void clear();
@@ -37,6 +37,7 @@ class ProgramSettings {
 
   std::unique_ptr<QSettings> file_;  // none when the settings stay in memory
   QVariantMap* memory_ = nullptr;    // then there
+  bool changed_ = false;
 };
 
 // The settings file's name; it need not exist.
