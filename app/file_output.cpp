@@ -6,7 +6,11 @@
 #include <QSaveFile>
 #include <filesystem>
 #include <memory>
+#include <regex>
 #include <system_error>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace kelvox {
 
@@ -16,10 +20,26 @@ enum class TargetKind { kReplaced, kStream, kRefused };
 
 // The kernel's names of open files: a name through them (/dev/stdout, /dev/fd/1,
 // /proc/self/fd/1) reaches a file the caller opened, so writing goes into that
-// open file; its folder is no place for a temporary file.
+// open file; its folder is no place for a temporary file. Nothing else below
+// /proc: its files are the kernel's settings.
 bool IsDescriptorName(const std::filesystem::path& path) {
-  const std::string name = path.lexically_normal().generic_string();
-  return name.starts_with("/proc/") || name.starts_with("/dev/fd/");
+  static const std::regex descriptor(R"(/(proc/(self|thread-self|[0-9]+)|dev)/fd/[0-9]+)");
+  return std::regex_match(path.lexically_normal().generic_string(), descriptor);
+}
+
+// The character devices that take a table as a stream: terminals, and the
+// null and full devices. Any other (memory, ports, a watchdog, the kernel's
+// log) could be harmed by the bytes of a table, or by being opened at all.
+bool TakesAStream(const std::filesystem::path& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0 || !S_ISCHR(status.st_mode)) return false;
+  const unsigned type = major(status.st_rdev);
+  const unsigned number = minor(status.st_rdev);
+  // Linux's device numbers: 1 the memory devices (3 null, 7 full), 4 the
+  // terminals, 5 the controlling terminal (0) and the console (1), 136 to 143
+  // the pseudo-terminals.
+  return (type == 1 && (number == 3 || number == 7)) || type == 4 ||
+         (type == 5 && number <= 1) || (type >= 136 && type <= 143);
 }
 
 bool LeadsToAnOpenFile(const std::filesystem::path& name) {
@@ -49,9 +69,7 @@ TargetKind KindOf(const QString& fileName) {
   if (error || !std::filesystem::exists(status) || std::filesystem::is_regular_file(status)) {
     return TargetKind::kReplaced;
   }
-  if (std::filesystem::is_fifo(status) || std::filesystem::is_character_file(status)) {
-    return TargetKind::kStream;
-  }
+  if (std::filesystem::is_fifo(status) || TakesAStream(path)) return TargetKind::kStream;
   return TargetKind::kRefused;
 }
 
@@ -117,7 +135,7 @@ void OutputFiles::WriteAll() const {
       throw FileWriteError(
           output.fileName,
           QCoreApplication::translate(
-              "Kelvox", "it is a folder, a socket or a block device"));
+              "Kelvox", "Kelvox writes only into files, FIFOs, terminals and /dev/null"));
     }
     (kind == TargetKind::kStream ? streams : replaced).push_back(&output);
   }

@@ -28,10 +28,11 @@ using FileContents = std::function<bool(QIODevice&)>;
 // A regular file (or a name not yet taken) is written to a temporary file in
 // its folder, which replaces it only once every file of the command has been
 // written in full: a failure leaves no half file, and the files that were there
-// before stay as they were. A FIFO, a terminal or another character device, and
-// a name that leads to one of the process's open files (/dev/stdout), is
-// written straight into and never replaced; a full device gives its write
-// error. A folder, a socket and a block device are refused.
+// before stay as they were. A FIFO, a terminal, the null and the full device,
+// and a name that leads to one of the process's open files (/dev/stdout), are
+// written straight into and never replaced; the full device gives its write
+// error. Anything else (a folder, a socket, a block device, any other device)
+// is refused before any file is written.
 class OutputFiles {
  public:
   void Add(const QString& fileName, FileContents contents);

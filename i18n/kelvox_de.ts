@@ -514,10 +514,6 @@ geben Sie --lag und --end-at an.
         <translation>(zu groß für diesen Bildschirm)</translation>
     </message>
     <message>
-        <source>it is a folder, a socket or a block device</source>
-        <translation>es ist ein Ordner, ein Socket oder ein Blockgerät</translation>
-    </message>
-    <message>
         <source>Settings not saved</source>
         <translation>Einstellungen nicht gespeichert</translation>
     </message>
@@ -550,6 +546,10 @@ Ohne Optionen öffnet Kelvox sein Fenster. Mit --series oder --graph plant es
 den Lauf wie Start, schreibt die Dateien und endet; kein Fenster öffnet sich,
 und kein Bildschirm wird gebraucht.
 </translation>
+    </message>
+    <message>
+        <source>Kelvox writes only into files, FIFOs, terminals and /dev/null</source>
+        <translation>Kelvox schreibt nur in Dateien, FIFOs, Terminals und /dev/null</translation>
     </message>
 </context>
 <context>

@@ -516,10 +516,6 @@ ejecución: indique --lag y --end-at.
         <translation>(demasiado grande para esta pantalla)</translation>
     </message>
     <message>
-        <source>it is a folder, a socket or a block device</source>
-        <translation>es una carpeta, un socket o un dispositivo de bloques</translation>
-    </message>
-    <message>
         <source>Settings not saved</source>
         <translation>Configuración no guardada</translation>
     </message>
@@ -552,6 +548,10 @@ Sin opciones Kelvox abre su ventana. Con --series o --graph planifica la
 ejecución como Iniciar, escribe los archivos y termina; no se abre ninguna
 ventana y no hace falta pantalla.
 </translation>
+    </message>
+    <message>
+        <source>Kelvox writes only into files, FIFOs, terminals and /dev/null</source>
+        <translation>Kelvox solo escribe en archivos, FIFOs, terminales y /dev/null</translation>
     </message>
 </context>
 <context>

@@ -516,10 +516,6 @@ alors aucun fichier n&apos;est écrit, ou pour un fichier qui ne peut pas être
         <translation>(trop grande pour cet écran)</translation>
     </message>
     <message>
-        <source>it is a folder, a socket or a block device</source>
-        <translation>c&apos;est un dossier, un socket ou un périphérique bloc</translation>
-    </message>
-    <message>
         <source>Settings not saved</source>
         <translation>Réglages non enregistrés</translation>
     </message>
@@ -552,6 +548,10 @@ Sans option, Kelvox ouvre sa fenêtre. Avec --series ou --graph, il planifie
 l&apos;essai comme Démarrer, écrit les fichiers et se termine&#xa0;; aucune fenêtre
 ne s&apos;ouvre et aucun écran n&apos;est nécessaire.
 </translation>
+    </message>
+    <message>
+        <source>Kelvox writes only into files, FIFOs, terminals and /dev/null</source>
+        <translation>Kelvox n&apos;écrit que dans des fichiers, des FIFO, des terminaux et /dev/null</translation>
     </message>
 </context>
 <context>

@@ -302,15 +302,23 @@ class ProgramCommandLineTest : public QObject {
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("kindAfter");
-    const QString notWritable = "it is a folder, a socket or a block device";
+    const QString notWritable = "Kelvox writes only into files, FIFOs, terminals and /dev/null";
     QTest::newRow("regular file") << "file" << "--series" << 0 << "" << "file";
     QTest::newRow("FIFO with a reader") << "FIFO" << "--series" << 0 << "" << "FIFO";
     QTest::newRow("picture into a FIFO") << "FIFO" << "--graph" << 0 << "" << "FIFO";
     QTest::newRow("/dev/stdout through a pipe") << "/dev/stdout" << "--series" << 0 << "" << "";
+    QTest::newRow("/dev/fd/1 through a pipe") << "/dev/fd/1" << "--series" << 0 << "" << "";
+    // A file of the kernel's is no open file of the program: it is not
+    // written into. The program's own name is the one that a wrong rule would
+    // change.
+    QTest::newRow("kernel's file") << "/proc/self/comm" << "--series" << 1
+                                   << "Operation not permitted" << "file";
     QTest::newRow("full device")
         << "full device" << "--series" << 1 << "No space left on device" << "character device";
     QTest::newRow("null device node") << "null device node" << "--series" << 0 << ""
                                       << "character device";
+    QTest::newRow("other character device node")
+        << "other character device node" << "--series" << 1 << notWritable << "character device";
     QTest::newRow("block device node")
         << "block device node" << "--series" << 1 << notWritable << "block device";
     QTest::newRow("folder") << "folder" << "--series" << 1 << notWritable << "folder";
@@ -345,7 +353,7 @@ class ProgramCommandLineTest : public QObject {
       QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
       reader.start(QStringLiteral("cat"), {path});
       QVERIFY(reader.waitForStarted());
-    } else if (target == "/dev/stdout") {
+    } else if (target.startsWith("/")) {
       path = target;
     } else if (target == "full device") {
       if (root) {
@@ -355,6 +363,9 @@ class ProgramCommandLineTest : public QObject {
       }
     } else if (target == "null device node") {
       node(S_IFCHR, 1, 3);
+    } else if (target == "other character device node") {
+      // A number of the range kept for local use, which no device here has.
+      node(S_IFCHR, 240, 250);
     } else if (target == "block device node") {
       // A loop device number that no device has: nothing to damage.
       node(S_IFBLK, 7, 250);
@@ -378,7 +389,7 @@ class ProgramCommandLineTest : public QObject {
     if (target == "FIFO") {
       QVERIFY(reader.waitForFinished(30000));
       written = reader.readAllStandardOutput();
-    } else if (target == "/dev/stdout") {
+    } else if (target.startsWith("/dev/")) {
       written = finished.out;
     } else {
       written = ReadAll(path);
