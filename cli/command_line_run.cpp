@@ -92,6 +92,7 @@ OutputFiles Outputs(const CommandLine& commandLine) {
 // Only a picture needs Qt's painting and fonts, drawn offscreen; the other
 // command lines take a core application, which the translators need.
 std::unique_ptr<QCoreApplication> CommandLineApplication(bool picture, char** argv) {
+  // Qt keeps the count by reference for the application's life.
   static int qtArgc = 1;
   if (!picture) return std::make_unique<QCoreApplication>(qtArgc, argv);
   qputenv("QT_QPA_PLATFORM", "offscreen");
