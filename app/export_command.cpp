@@ -5,7 +5,6 @@
 
 #include "app/dialogs.h"
 #include "app/file_output.h"
-#include "app/run_table_file.h"
 #include "app/kelvox_main.h"
 #include "model/growth_parameters.h"
 #include "model/planned_run.h"
@@ -27,7 +26,7 @@ void TfKelvox::ExportRunData(RowSpacing spacing) {
   std::string nutrientName;
   GrowthParameters parameters;
   ReadGrowthParameters(bacteriaName, nutrientName, parameters);
-  const PlannedRun length = PlanGrowthRunLength(parameters, SeriesMode::kRun, runOptions);
+  const PlannedRun run = PlanGrowthRun(parameters, SeriesMode::kRun, runOptions);
 
   const bool hourly = spacing == RowSpacing::kHourly;
   const std::optional<QString> fileName = CurrentDialogs().SaveFile(
@@ -36,7 +35,8 @@ void TfKelvox::ExportRunData(RowSpacing spacing) {
                                       : QStringLiteral("kelvox-run-per-minute.csv")),
       QCoreApplication::translate("Kelvox", "CSV table (*.csv)"));
   if (!fileName) return;
-  WriteWholeFile(*fileName, RunTableFileContents(length, parameters, runOptions, spacing));
+  WriteWholeFile(*fileName,
+                 QByteArray::fromStdString(RunTableCsv(RunTableRows(run, parameters, spacing))));
 }
 
 }  // namespace kelvox

@@ -27,10 +27,11 @@ double PeakMebibytes() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+// Both plan the run first, as the command line does.
 void BM_PerMinuteTableStreamed(benchmark::State& state) {
-  const PlannedRun length = PlanGrowthRunLength(kSlowCulture, SeriesMode::kRun, kLongestRun);
   std::size_t bytes = 0;
   for (auto _ : state) {
+    const PlannedRun length = PlanGrowthRunLength(kSlowCulture, SeriesMode::kRun, kLongestRun);
     bytes = 0;
     WriteRunTableCsv(length, kSlowCulture, kLongestRun, RowSpacing::kEveryMinute,
                      [&bytes](std::string_view piece) { bytes += piece.size(); });
@@ -41,13 +42,13 @@ void BM_PerMinuteTableStreamed(benchmark::State& state) {
 }
 BENCHMARK(BM_PerMinuteTableStreamed)->Unit(benchmark::kMillisecond);
 
-// The same table made whole first, as one text.
+// The same table made whole first, as one text, from the series kept whole.
 void BM_PerMinuteTableMadeWhole(benchmark::State& state) {
-  const PlannedRun length = PlanGrowthRunLength(kSlowCulture, SeriesMode::kRun, kLongestRun);
   std::size_t bytes = 0;
   for (auto _ : state) {
-    const std::string csv = RunTableCsv(
-        RunTableRows(length, kSlowCulture, kLongestRun, RowSpacing::kEveryMinute));
+    const PlannedRun run = PlanGrowthRun(kSlowCulture, SeriesMode::kRun, kLongestRun);
+    const std::string csv =
+        RunTableCsv(RunTableRows(run, kSlowCulture, RowSpacing::kEveryMinute));
     bytes = csv.size();
     benchmark::DoNotOptimize(bytes);
   }

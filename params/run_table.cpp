@@ -8,12 +8,22 @@ namespace kelvox {
 
 namespace {
 
-constexpr int32_t kStepsPerFrame = 60;  // a frame is one simulated hour of minute steps
+constexpr std::size_t kStepsPerFrame = 60;  // a frame is one simulated hour of minute steps
 
 // Pieces of about this size go to the writer: few calls, little memory.
 constexpr std::size_t kPieceBytes = std::size_t{64} << 10;
 
 constexpr char kHeader[] = "Time [h],Biomass N [g/l],Nutrient S [g/l]\r\n";
+
+std::size_t Stride(RowSpacing spacing) {
+  return spacing == RowSpacing::kHourly ? kStepsPerFrame : 1;
+}
+
+// As the run's first frame does; a negative zero counts as 0. A run cut short
+// by its end hour shows the biomass it has.
+bool LastRowShowsNoBiomass(const PlannedRun& run, const GrowthParameters& parameters) {
+  return parameters.m != 0.0 && !run.cutShort;
+}
 
 void AppendRecord(std::string& csv, const RunTableRow& row) {
   csv += RoundTripNumberText(row.time);
@@ -26,25 +36,16 @@ void AppendRecord(std::string& csv, const RunTableRow& row) {
 
 }  // namespace
 
-void ForEachRunTableRow(const PlannedRun& run, const GrowthParameters& parameters,
-                        const RunOptions& options, RowSpacing spacing,
-                        const std::function<void(const RunTableRow&)>& visit) {
-  const int32_t stride = spacing == RowSpacing::kHourly ? kStepsPerFrame : 1;
-  // As the run's first frame does; a negative zero counts as 0. A run cut short
-  // by its end hour shows the biomass it has.
-  const bool lastShowsNoBiomass = parameters.m != 0.0 && !run.cutShort;
-  int32_t i = 0;
-  ForEachSeriesStep(parameters, run.steps, run.hours, options, [&](double t, double N, double S) {
-    if (i % stride == 0) visit({t, (i == run.steps && lastShowsNoBiomass) ? 0.0 : N, S});
-    ++i;
-  });
-}
-
 std::vector<RunTableRow> RunTableRows(const PlannedRun& run, const GrowthParameters& parameters,
-                                      const RunOptions& options, RowSpacing spacing) {
+                                      RowSpacing spacing) {
+  const std::size_t stride = Stride(spacing);
+  const std::size_t last = static_cast<std::size_t>(run.steps);
   std::vector<RunTableRow> rows;
-  ForEachRunTableRow(run, parameters, options, spacing,
-                     [&rows](const RunTableRow& row) { rows.push_back(row); });
+  rows.reserve(last / stride + 1);
+  for (std::size_t i = 0; i <= last; i += stride) {
+    rows.push_back({run.time[i], run.bacteria[i], run.nutrient[i]});
+  }
+  if (LastRowShowsNoBiomass(run, parameters)) rows.back().bacteria = 0.0;
   return rows;
 }
 
@@ -54,18 +55,26 @@ std::string RunTableCsv(const std::vector<RunTableRow>& rows) {
   return csv;
 }
 
-void WriteRunTableCsv(const PlannedRun& run, const GrowthParameters& parameters,
+void WriteRunTableCsv(const PlannedRun& length, const GrowthParameters& parameters,
                       const RunOptions& options, RowSpacing spacing,
                       const std::function<void(std::string_view)>& write) {
+  const std::size_t stride = Stride(spacing);
+  const auto last = static_cast<std::size_t>(length.steps);
+  const bool lastShowsNoBiomass = LastRowShowsNoBiomass(length, parameters);
   std::string piece = kHeader;
   piece.reserve(kPieceBytes + 256);
-  ForEachRunTableRow(run, parameters, options, spacing, [&](const RunTableRow& row) {
-    AppendRecord(piece, row);
-    if (piece.size() >= kPieceBytes) {
-      write(piece);
-      piece.clear();
-    }
-  });
+  std::size_t i = 0;
+  ForEachSeriesStep(parameters, length.steps, length.hours, options,
+                    [&](double t, double N, double S) {
+                      if (i % stride == 0) {
+                        AppendRecord(piece, {t, (i == last && lastShowsNoBiomass) ? 0.0 : N, S});
+                      }
+                      ++i;
+                      if (piece.size() >= kPieceBytes) {
+                        write(piece);
+                        piece.clear();
+                      }
+                    });
   write(piece);
 }
 

@@ -27,26 +27,19 @@ enum class RowSpacing { kHourly, kEveryMinute };
 // 0 to the last) or per series step (every model minute). With maintenance the
 // last frame shows no biomass, although the series ends just above zero, so the
 // last row's biomass is 0 then, unless the run was cut short at its end hour.
-//
-// The rows are simulated again for the length of `run` (its series are not
-// read) and given to `visit` one by one, so that memory stays the same however
-// long the run. Raises FloatingPointError before the first row.
-void ForEachRunTableRow(const PlannedRun& run, const GrowthParameters& parameters,
-                        const RunOptions& options, RowSpacing spacing,
-                        const std::function<void(const RunTableRow&)>& visit);
-
-// The same rows in a list.
 std::vector<RunTableRow> RunTableRows(const PlannedRun& run, const GrowthParameters& parameters,
-                                      const RunOptions& options, RowSpacing spacing);
+                                      RowSpacing spacing);
 
 // RFC 4180: a header row naming the columns with their units, then one record
 // per row, every line ended by CR LF. Each number is written in the shortest
 // form that reads back as the same double, with a decimal point.
 std::string RunTableCsv(const std::vector<RunTableRow>& rows);
 
-// The CSV of ForEachRunTableRow's rows, given to `write` in pieces of some
-// kilobytes as they are made.
-void WriteRunTableCsv(const PlannedRun& run, const GrowthParameters& parameters,
+// The same CSV for a run of the planned length (PlanGrowthRunLength, whose
+// series it does not read), simulated again and given to `write` in pieces of
+// some kilobytes as its rows are made: memory stays the same however long the
+// run. Raises FloatingPointError before the first piece.
+void WriteRunTableCsv(const PlannedRun& length, const GrowthParameters& parameters,
                       const RunOptions& options, RowSpacing spacing,
                       const std::function<void(std::string_view)>& write);
 

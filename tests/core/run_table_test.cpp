@@ -32,7 +32,7 @@ GrowthParameters DefaultCulture(double m) { return {0.0046, 0.6, 1.35, 0.004, 0.
 
 std::vector<RunTableRow> DefaultRows(double m, RowSpacing spacing) {
   const GrowthParameters parameters = DefaultCulture(m);
-  return RunTableRows(PlanGrowthRunLength(parameters, SeriesMode::kRun), parameters, {}, spacing);
+  return RunTableRows(PlanGrowthRun(parameters, SeriesMode::kRun), parameters, spacing);
 }
 
 // ---- Round-trip number text ------------------------------------------------
@@ -119,9 +119,9 @@ TEST(RunTableRows, EachHourIsItsSixtiethMinute) {
   }
 }
 
-// The rows are simulated again as they are written; they must be the states
-// of the series the window keeps, with lag and end of the run too.
-TEST(RunTableRows, AreTheStatesOfTheWindowsSeries) {
+// The table written as it is simulated is the one of the series the window
+// keeps, with lag and end of the run too, the rule of the last row included.
+TEST(WriteRunTableCsv, IsTheTableOfTheWindowsSeries) {
   const struct {
     const char* name;
     GrowthParameters parameters;
@@ -136,15 +136,12 @@ TEST(RunTableRows, AreTheStatesOfTheWindowsSeries) {
     const PlannedRun run = PlanGrowthRun(c.parameters, SeriesMode::kRun, c.options);
     const PlannedRun length = PlanGrowthRunLength(c.parameters, SeriesMode::kRun, c.options);
     EXPECT_TRUE(length.time.empty()) << c.name;
-    const std::vector<RunTableRow> rows =
-        RunTableRows(length, c.parameters, c.options, RowSpacing::kEveryMinute);
-    ASSERT_EQ(rows.size(), run.time.size()) << c.name;
-    // The last row may show no biomass, as the run's last frame does.
-    for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
-      ASSERT_EQ(rows[i], (RunTableRow{run.time[i], run.bacteria[i], run.nutrient[i]}))
-          << c.name << " " << i;
+    for (const RowSpacing spacing : {RowSpacing::kHourly, RowSpacing::kEveryMinute}) {
+      std::string written;
+      WriteRunTableCsv(length, c.parameters, c.options, spacing,
+                       [&written](std::string_view piece) { written += piece; });
+      EXPECT_EQ(written, RunTableCsv(RunTableRows(run, c.parameters, spacing))) << c.name;
     }
-    EXPECT_EQ(rows.back().nutrient, run.nutrient.back()) << c.name;
   }
 }
 
@@ -163,7 +160,8 @@ TEST(WriteRunTableCsv, WritesPiecesOfBoundedSize) {
     ++pieces;
     largest = std::max(largest, piece.size());
   });
-  EXPECT_EQ(written, RunTableCsv(RunTableRows(length, slow, options, RowSpacing::kEveryMinute)));
+  const PlannedRun run = PlanGrowthRun(slow, SeriesMode::kRun, options);
+  EXPECT_EQ(written, RunTableCsv(RunTableRows(run, slow, RowSpacing::kEveryMinute)));
   EXPECT_GT(pieces, 10u);
   EXPECT_LT(largest, std::size_t{80} << 10);
 }
