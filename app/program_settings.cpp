@@ -36,7 +36,11 @@ void TellNotSaved() {
 }
 
 // A file that is not there yet is written when the first setting is saved.
+// Saving reads the lock file beside it when one is there, so that one must
+// be a regular file too.
 bool IsUsable(const QString& fileName) {
+  const QFileInfo lock(fileName + QStringLiteral(".lock"));
+  if ((lock.exists() && !lock.isFile()) || (!lock.exists() && lock.isSymLink())) return false;
   const QFileInfo file(fileName);
   if (!file.exists()) return !file.isSymLink();
   return file.isFile() && file.size() <= kSettingsFileLimit;

@@ -64,6 +64,8 @@ class SettingsFileTest : public QObject {
     QTest::newRow("link to a FIFO") << "link" << false << false;
     QTest::newRow("larger than any settings file") << "large" << false << false;
     QTest::newRow("its folder is a file") << "folder is a file" << false << false;
+    // Saving would read the lock file, and block on a FIFO.
+    QTest::newRow("its lock file a FIFO") << "lock FIFO" << false << false;
     QTest::newRow("read-only folder") << "read-only" << true << false;
   }
   void kinds() {
@@ -83,6 +85,9 @@ class SettingsFileTest : public QObject {
       QVERIFY(QFile::link(fifo, File()));
     } else if (kind == "large") {
       QVERIFY(WriteFile(File(), kStoredLag + "; " + QByteArray(2 << 20, 'x') + "\n"));
+    } else if (kind == "lock FIFO") {
+      QVERIFY(WriteFile(File(), kStoredLag));
+      QCOMPARE(mkfifo(QFile::encodeName(File() + ".lock").constData(), 0600), 0);
     } else if (kind == "folder is a file") {
       QVERIFY(WriteFile(Folder(), "not a folder"));
     } else if (kind == "read-only") {
