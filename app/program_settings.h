@@ -14,8 +14,8 @@ namespace kelvox {
 // Kelvox/kelvox.conf in the user's configuration folder.
 //
 // A settings file that is no regular file (a FIFO would block the start, a
-// device never end) or is larger than any the program writes is neither read
-// nor written: the program starts with its defaults, and the choices made are
+// device never end), is larger than any the program writes, or has a lock
+// file beside it that is no regular file, is neither read nor written: the program starts with its defaults, and the choices made are
 // kept in memory, where they hold until the program ends.
 class ProgramSettings {
  public:
