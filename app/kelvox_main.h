@@ -55,6 +55,8 @@ class TfKelvox : public QMainWindow {
   void mSettingsTimeCustomClick();
   void mSettingsLanguageClick(const QString& code);
   void mSettingsDisplayClick(DisplaySize choice);
+  // The Display size item's text without any mark.
+  QString DisplaySizeItemText(DisplaySize choice) const;
   void mSettingsEndAtClick();
   void mSettingsLagClick();
   void mHelpBacteriaClick();
@@ -83,6 +85,7 @@ class TfKelvox : public QMainWindow {
   void ConnectDisplaySizeMenu();
   std::array<std::pair<QAction*, DisplaySize>, 6> DisplaySizeItems() const;
   void TickDisplaySize(DisplaySize choice);
+  void MarkDisplaySizesThatDoNotFit();
   void WriteInitialNumbers();
   void ShowHelpFile(const QString& fileName);
   void ShowHelpText(const QString& text);

@@ -1,7 +1,9 @@
 #include "graph/value_reading.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string>
 
 #include "params/number_text.h"
 #include "params/translated_text.h"
@@ -11,7 +13,8 @@ namespace kelvox {
 namespace {
 
 constexpr int kReadingDigits = 4;
-// Beyond this many decimals a value reads as 0 in g/l anyway.
+// Beyond this many decimals a fixed text is too long to read; the value is
+// written with an exponent instead.
 constexpr int kMostDecimals = 12;
 
 }  // namespace
@@ -27,8 +30,20 @@ ValueReading ReadingAt(const PlannedRun& run, const GrowthParameters& p, double 
 std::string SignificantText(double value, int digits, const NumberSeparators& separators) {
   if (value == 0.0 || !std::isfinite(value)) return FixedPointText(value, 0, separators);
   const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
-  const int decimals = std::clamp(digits - 1 - magnitude, 0, kMostDecimals);
-  return FixedPointText(value, decimals, separators);
+  const int decimals = std::max(digits - 1 - magnitude, 0);
+  if (decimals <= kMostDecimals) return FixedPointText(value, decimals, separators);
+  // Smaller values keep their digits as mantissa and exponent, as the
+  // program's general number text writes them: 1.000E-320.
+  char buffer[32];
+  const std::to_chars_result written = std::to_chars(
+      buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1);
+  const std::string text(buffer, written.ptr);
+  const std::size_t e = text.find('e');
+  std::string mantissa = text.substr(0, e);
+  if (const std::size_t point = mantissa.find('.'); point != std::string::npos) {
+    mantissa.replace(point, 1, separators.decimal);
+  }
+  return mantissa + "E" + std::to_string(std::stoi(text.substr(e + 1)));
 }
 
 std::string PhaseName(GrowthPhase phase) {

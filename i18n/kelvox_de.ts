@@ -438,22 +438,6 @@ Phase: %6</translation>
         <translation>--units real und --log brauchen --graph FILE</translation>
     </message>
     <message>
-        <source>Usage: kelvox [OPTION]...
-A classroom simulation of bacterial growth on one nutrient.
-
-Without options Kelvox opens its window. With --series or --graph it plans the
-run as Start does, writes the files and exits; no window opens and no display
-is needed.
-</source>
-        <translation>Aufruf: kelvox [OPTION]...
-Eine Simulation des Bakterienwachstums auf einem Nährstoff für den Unterricht.
-
-Ohne Optionen öffnet Kelvox sein Fenster. Mit --series oder --graph plant es
-den Lauf wie Start, schreibt die Dateien und endet; kein Fenster öffnet sich,
-und kein Bildschirm wird gebraucht.
-</translation>
-    </message>
-    <message>
         <source>The culture starts as the window&apos;s fields do: %1 on %2,
 N0 %3, S0 %4, r %5, a %6, yield %7, m %8. A sample file replaces the names,
 r and a; the options below replace single values, whatever their order.
@@ -516,6 +500,56 @@ give --lag and --end-at.
         <translation>Die Einstellungen des Fensters zu Lag-Phase und Laufende gelten hier nicht:
 geben Sie --lag und --end-at an.
 </translation>
+    </message>
+    <message>
+        <source>Display size</source>
+        <translation>Anzeigegröße</translation>
+    </message>
+    <message>
+        <source>The windows at %1 would not fit this screen of %2 x %3 pixels. Kelvox uses Automatic instead.</source>
+        <translation>Die Fenster in %1 passen nicht auf diesen Bildschirm mit %2 x %3 Pixeln. Kelvox verwendet stattdessen Automatisch.</translation>
+    </message>
+    <message>
+        <source>(too large for this screen)</source>
+        <translation>(zu groß für diesen Bildschirm)</translation>
+    </message>
+    <message>
+        <source>Settings not saved</source>
+        <translation>Einstellungen nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Your settings cannot be saved in &quot;%1&quot;. The choices you make hold until Kelvox ends.</source>
+        <translation>Ihre Einstellungen können nicht in „%1“ gespeichert werden. Was Sie wählen, gilt, bis Kelvox endet.</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;; did you mean %2?</source>
+        <translation>unbekannte Option „%1“; meinten Sie %2?</translation>
+    </message>
+    <message>
+        <source>--series and --graph name the same file &quot;%1&quot;</source>
+        <translation>--series und --graph nennen dieselbe Datei „%1“</translation>
+    </message>
+    <message>
+        <source>Usage: kelvox [OPTION]...</source>
+        <translation>Aufruf: kelvox [OPTION]...</translation>
+    </message>
+    <message>
+        <source>A classroom simulation of bacterial growth on one nutrient.
+
+Without options Kelvox opens its window. With --series or --graph it plans the
+run as Start does, writes the files and exits; no window opens and no display
+is needed.
+</source>
+        <translation>Eine Simulation des Bakterienwachstums auf einem Nährstoff für den Unterricht.
+
+Ohne Optionen öffnet Kelvox sein Fenster. Mit --series oder --graph plant es
+den Lauf wie Start, schreibt die Dateien und endet; kein Fenster öffnet sich,
+und kein Bildschirm wird gebraucht.
+</translation>
+    </message>
+    <message>
+        <source>Kelvox writes only into files, FIFOs, terminals and /dev/null</source>
+        <translation>Kelvox schreibt nur in Dateien, FIFOs, Terminals und /dev/null</translation>
     </message>
 </context>
 <context>

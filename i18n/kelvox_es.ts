@@ -438,22 +438,6 @@ fase: %6</translation>
         <translation>--units real y --log necesitan --graph FILE</translation>
     </message>
     <message>
-        <source>Usage: kelvox [OPTION]...
-A classroom simulation of bacterial growth on one nutrient.
-
-Without options Kelvox opens its window. With --series or --graph it plans the
-run as Start does, writes the files and exits; no window opens and no display
-is needed.
-</source>
-        <translation>Uso: kelvox [OPCIÓN]...
-Una simulación para el aula del crecimiento bacteriano sobre un nutriente.
-
-Sin opciones Kelvox abre su ventana. Con --series o --graph planifica la
-ejecución como Iniciar, escribe los archivos y termina; no se abre ninguna
-ventana y no hace falta pantalla.
-</translation>
-    </message>
-    <message>
         <source>The culture starts as the window&apos;s fields do: %1 on %2,
 N0 %3, S0 %4, r %5, a %6, yield %7, m %8. A sample file replaces the names,
 r and a; the options below replace single values, whatever their order.
@@ -518,6 +502,56 @@ give --lag and --end-at.
         <translation>Aquí no valen los ajustes de la ventana para la latencia y el final de la
 ejecución: indique --lag y --end-at.
 </translation>
+    </message>
+    <message>
+        <source>Display size</source>
+        <translation>Tamaño de la pantalla</translation>
+    </message>
+    <message>
+        <source>The windows at %1 would not fit this screen of %2 x %3 pixels. Kelvox uses Automatic instead.</source>
+        <translation>Las ventanas al %1 no cabrían en esta pantalla de %2 x %3 píxeles. Kelvox usa Automático en su lugar.</translation>
+    </message>
+    <message>
+        <source>(too large for this screen)</source>
+        <translation>(demasiado grande para esta pantalla)</translation>
+    </message>
+    <message>
+        <source>Settings not saved</source>
+        <translation>Configuración no guardada</translation>
+    </message>
+    <message>
+        <source>Your settings cannot be saved in &quot;%1&quot;. The choices you make hold until Kelvox ends.</source>
+        <translation>Su configuración no se puede guardar en &quot;%1&quot;. Lo que elija vale hasta que Kelvox termine.</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;; did you mean %2?</source>
+        <translation>opción desconocida &quot;%1&quot;; ¿quiso decir %2?</translation>
+    </message>
+    <message>
+        <source>--series and --graph name the same file &quot;%1&quot;</source>
+        <translation>--series y --graph nombran el mismo archivo &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Usage: kelvox [OPTION]...</source>
+        <translation>Uso: kelvox [OPCIÓN]...</translation>
+    </message>
+    <message>
+        <source>A classroom simulation of bacterial growth on one nutrient.
+
+Without options Kelvox opens its window. With --series or --graph it plans the
+run as Start does, writes the files and exits; no window opens and no display
+is needed.
+</source>
+        <translation>Una simulación para el aula del crecimiento bacteriano sobre un nutriente.
+
+Sin opciones Kelvox abre su ventana. Con --series o --graph planifica la
+ejecución como Iniciar, escribe los archivos y termina; no se abre ninguna
+ventana y no hace falta pantalla.
+</translation>
+    </message>
+    <message>
+        <source>Kelvox writes only into files, FIFOs, terminals and /dev/null</source>
+        <translation>Kelvox solo escribe en archivos, FIFOs, terminales y /dev/null</translation>
     </message>
 </context>
 <context>

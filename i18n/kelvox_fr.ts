@@ -458,22 +458,6 @@ phase&#xa0;: %6</translation>
         <translation>--units real et --log demandent --graph FILE</translation>
     </message>
     <message>
-        <source>Usage: kelvox [OPTION]...
-A classroom simulation of bacterial growth on one nutrient.
-
-Without options Kelvox opens its window. With --series or --graph it plans the
-run as Start does, writes the files and exits; no window opens and no display
-is needed.
-</source>
-        <translation>Utilisation&#xa0;: kelvox [OPTION]...
-Une simulation de la croissance bactérienne sur un nutriment, pour la classe.
-
-Sans option, Kelvox ouvre sa fenêtre. Avec --series ou --graph, il planifie
-l&apos;essai comme Démarrer, écrit les fichiers et se termine&#xa0;; aucune fenêtre
-ne s&apos;ouvre et aucun écran n&apos;est nécessaire.
-</translation>
-    </message>
-    <message>
         <source>The culture starts as the window&apos;s fields do: %1 on %2,
 N0 %3, S0 %4, r %5, a %6, yield %7, m %8. A sample file replaces the names,
 r and a; the options below replace single values, whatever their order.
@@ -518,6 +502,56 @@ alors aucun fichier n&apos;est écrit, ou pour un fichier qui ne peut pas être
     <message>
         <source>Examples:</source>
         <translation>Exemples&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Display size</source>
+        <translation>Taille d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>The windows at %1 would not fit this screen of %2 x %3 pixels. Kelvox uses Automatic instead.</source>
+        <translation>Les fenêtres à %1 ne tiendraient pas sur cet écran de %2 x %3 pixels. Kelvox utilise Automatique à la place.</translation>
+    </message>
+    <message>
+        <source>(too large for this screen)</source>
+        <translation>(trop grande pour cet écran)</translation>
+    </message>
+    <message>
+        <source>Settings not saved</source>
+        <translation>Réglages non enregistrés</translation>
+    </message>
+    <message>
+        <source>Your settings cannot be saved in &quot;%1&quot;. The choices you make hold until Kelvox ends.</source>
+        <translation>Vos réglages ne peuvent pas être enregistrés dans &quot;%1&quot;. Vos choix valent jusqu&apos;à la fin de Kelvox.</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;; did you mean %2?</source>
+        <translation>option inconnue &quot;%1&quot;&#xa0;; vouliez-vous dire %2&#xa0;?</translation>
+    </message>
+    <message>
+        <source>--series and --graph name the same file &quot;%1&quot;</source>
+        <translation>--series et --graph désignent le même fichier &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Usage: kelvox [OPTION]...</source>
+        <translation>Utilisation&#xa0;: kelvox [OPTION]...</translation>
+    </message>
+    <message>
+        <source>A classroom simulation of bacterial growth on one nutrient.
+
+Without options Kelvox opens its window. With --series or --graph it plans the
+run as Start does, writes the files and exits; no window opens and no display
+is needed.
+</source>
+        <translation>Une simulation de la croissance bactérienne sur un nutriment, pour la classe.
+
+Sans option, Kelvox ouvre sa fenêtre. Avec --series ou --graph, il planifie
+l&apos;essai comme Démarrer, écrit les fichiers et se termine&#xa0;; aucune fenêtre
+ne s&apos;ouvre et aucun écran n&apos;est nécessaire.
+</translation>
+    </message>
+    <message>
+        <source>Kelvox writes only into files, FIFOs, terminals and /dev/null</source>
+        <translation>Kelvox n&apos;écrit que dans des fichiers, des FIFO, des terminaux et /dev/null</translation>
     </message>
 </context>
 <context>

@@ -2,11 +2,14 @@
 
 // A planned run as a table for spreadsheets: what the run shows, as CSV.
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/growth_parameters.h"
 #include "model/planned_run.h"
+#include "model/run_options.h"
 
 namespace kelvox {
 
@@ -31,5 +34,13 @@ std::vector<RunTableRow> RunTableRows(const PlannedRun& run, const GrowthParamet
 // per row, every line ended by CR LF. Each number is written in the shortest
 // form that reads back as the same double, with a decimal point.
 std::string RunTableCsv(const std::vector<RunTableRow>& rows);
+
+// The same CSV for a run of the planned length (PlanGrowthRunLength, whose
+// series it does not read), simulated again and given to `write` in pieces of
+// some kilobytes as its rows are made: memory stays the same however long the
+// run. Raises FloatingPointError before the first piece.
+void WriteRunTableCsv(const PlannedRun& length, const GrowthParameters& parameters,
+                      const RunOptions& options, RowSpacing spacing,
+                      const std::function<void(std::string_view)>& write);
 
 }  // namespace kelvox

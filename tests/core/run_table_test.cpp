@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -9,8 +10,10 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "model/float_rule.h"
 #include "model/planned_run.h"
 #include "params/double_bits.h"
 #include "params/image_format.h"
@@ -128,6 +131,66 @@ TEST(RunTableRows, EachHourIsItsSixtiethMinute) {
   for (std::size_t hour = 0; hour < hours.size(); ++hour) {
     EXPECT_EQ(hours[hour], minutes[hour * 60]) << hour;
   }
+}
+
+// The table written as it is simulated is the one of the series the window
+// keeps, with lag and end of the run too, the rule of the last row included.
+TEST(WriteRunTableCsv, IsTheTableOfTheWindowsSeries) {
+  const struct {
+    const char* name;
+    GrowthParameters parameters;
+    RunOptions options;
+  } cultures[] = {
+      {"default", DefaultCulture(0.25), {}},
+      {"no maintenance, lag", DefaultCulture(0.0), {2.5, std::nullopt}},
+      {"cut short", DefaultCulture(0.25), {0.0, 20}},
+      {"other culture", {0.01, 2.0, 0.9, 0.012, 0.5, 0.1}, {1.0, std::nullopt}},
+  };
+  for (const auto& c : cultures) {
+    const PlannedRun run = PlanGrowthRun(c.parameters, SeriesMode::kRun, c.options);
+    const PlannedRun length = PlanGrowthRunLength(c.parameters, SeriesMode::kRun, c.options);
+    EXPECT_TRUE(length.time.empty()) << c.name;
+    for (const RowSpacing spacing : {RowSpacing::kHourly, RowSpacing::kEveryMinute}) {
+      std::string written;
+      WriteRunTableCsv(length, c.parameters, c.options, spacing,
+                       [&written](std::string_view piece) { written += piece; });
+      EXPECT_EQ(written, RunTableCsv(RunTableRows(run, c.parameters, spacing))) << c.name;
+    }
+  }
+}
+
+// A long run per minute goes to the writer in pieces of bounded size, whose
+// sum is the whole table.
+TEST(WriteRunTableCsv, WritesPiecesOfBoundedSize) {
+  const GrowthParameters slow = DefaultCulture(0.0001);
+  const RunOptions options{0.0, 3000};
+  const PlannedRun length = PlanGrowthRunLength(slow, SeriesMode::kRun, options);
+  ASSERT_EQ(length.steps, 180000);
+  std::string written;
+  std::size_t pieces = 0;
+  std::size_t largest = 0;
+  WriteRunTableCsv(length, slow, options, RowSpacing::kEveryMinute, [&](std::string_view piece) {
+    written += piece;
+    ++pieces;
+    largest = std::max(largest, piece.size());
+  });
+  const PlannedRun run = PlanGrowthRun(slow, SeriesMode::kRun, options);
+  EXPECT_EQ(written, RunTableCsv(RunTableRows(run, slow, RowSpacing::kEveryMinute)));
+  EXPECT_GT(pieces, 10u);
+  EXPECT_LT(largest, std::size_t{80} << 10);
+}
+
+// A floating-point fault in the series is raised before the first row.
+TEST(WriteRunTableCsv, FaultBeforeTheFirstRow) {
+  const GrowthParameters culture = DefaultCulture(0.25);
+  PlannedRun length = PlanGrowthRunLength(culture, SeriesMode::kRun);
+  GrowthParameters overflowing = culture;
+  overflowing.gamma = 1e-320;
+  std::size_t pieces = 0;
+  EXPECT_THROW(WriteRunTableCsv(length, overflowing, {}, RowSpacing::kHourly,
+                                [&](std::string_view) { ++pieces; }),
+               FloatingPointError);
+  EXPECT_EQ(pieces, 0u);
 }
 
 // ---- CSV -------------------------------------------------------------------

@@ -49,7 +49,19 @@ TEST(SignificantText, KeepsFourDigitsAtAnyMagnitude) {
   EXPECT_EQ(SignificantText(125.84, 4, kPoint), "125.8");
   EXPECT_EQ(SignificantText(17142.86, 4, kPoint), "17143");
   EXPECT_EQ(SignificantText(0.0046, 4, kPoint), "0.004600");
-  EXPECT_EQ(SignificantText(1e-15, 4, kPoint), "0.000000000000");
+  EXPECT_EQ(SignificantText(0.000000001234, 4, kPoint), "0.000000001234");
+  EXPECT_EQ(SignificantText(1e-15, 4, kPoint), "1.000E-15");
+  EXPECT_EQ(SignificantText(-2.5e-10, 4, kComma), "-2,500E-10");
+  EXPECT_EQ(SignificantText(9.99951e-13, 4, kPoint), "1.000E-12");
+  // The smallest values a double has, below the normal range.
+  EXPECT_EQ(SignificantText(1e-320, 4, kComma), "1,000E-320");
+  EXPECT_EQ(SignificantText(4.9406564584124654e-324, 4, kPoint), "4.941E-324");
+}
+
+// The read-out under the pointer shows a tiny biomass with its digits.
+TEST(ReadingText, TinyBiomassKeepsItsDigits) {
+  const ValueReading reading{0.0, 1e-300, 0.6, 1.35, 1.1, GrowthPhase::kGrowth};
+  EXPECT_NE(ReadingText(reading, kPoint).find("\nN = 1.000E-300 g/l\n"), std::string::npos);
 }
 
 TEST(KeptRunName, NamesWhatDiffersFromTheCurrentRun) {

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
@@ -19,6 +20,8 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <memory>
+
+#include <sys/stat.h>
 
 #include "app/kelvox_main.h"
 #include "graph/kelvox_graph.h"
@@ -282,6 +285,35 @@ class DataOutTest : public QObject {
     QCOMPARE(Dialogs().shown.back().caption, QStringLiteral("File not written"));
     QVERIFY(QFileInfo(InFolder("run.csv")).isDir());
     QCOMPARE(QDir(folder_->path()).entryList(QDir::Files), QStringList{});
+  }
+
+  // An existing FIFO chosen in the file dialog (after "replace it?") is
+  // written into and stays a FIFO.
+  void exportAndSaveIntoAFifo_data() {
+    QTest::addColumn<bool>("picture");
+    QTest::addColumn<QByteArray>("start");
+    QTest::newRow("export") << false << QByteArray("Time [h],Biomass N [g/l]");
+    QTest::newRow("save image") << true << QByteArray("\x89PNG\r\n");
+  }
+  void exportAndSaveIntoAFifo() {
+    QFETCH(bool, picture);
+    QFETCH(QByteArray, start);
+    const QString fifo = InFolder(picture ? "graph.png" : "run.csv");
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QProcess reader;
+    reader.start(QStringLiteral("cat"), {fifo});
+    QVERIFY(reader.waitForStarted());
+    Dialogs().saveAnswers.push_back(fifo);
+    if (picture) {
+      Main().btGraph->click();
+      PlotAction("Save image...")->trigger();
+    } else {
+      Main().mFileExport->trigger();
+    }
+    QVERIFY(reader.waitForFinished(30000));
+    QVERIFY(reader.readAllStandardOutput().startsWith(start));
+    QCOMPARE(Dialogs().Texts("message"), QStringList{});
+    QCOMPARE(FileKind(fifo), QStringLiteral("FIFO"));
   }
 
   // The designed controls keep their places: the commands live in the plot's

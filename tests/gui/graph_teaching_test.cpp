@@ -493,7 +493,7 @@ class GraphTeachingTest : public QObject {
     PlotCulture(kDefaults);
     const QLabel& title = *Graph().ui.stTitle;
     QCOMPARE(title.text().split(QLatin1Char('\n')).join(QLatin1Char(' ')),
-             "Growth of " + name + " on glucose at 37 ºC.");
+             "Growth of \u2068" + name + "\u2069 on \u2068glucose at 37 ºC\u2069.");
     const QFontMetrics metrics(title.font());
     for (const QString& line : title.text().split(QLatin1Char('\n'))) {
       QVERIFY(metrics.horizontalAdvance(line) <= title.width());

@@ -103,4 +103,8 @@ class ProgramWindows {
   FakeDialogs dialogs;
 };
 
+// What a name is, without following a last link: "none", "file", "FIFO",
+// "character device", "block device", "folder", "link" or "other".
+QString FileKind(const QString& path);
+
 }  // namespace kelvox
