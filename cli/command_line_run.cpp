@@ -44,7 +44,7 @@ QByteArray SeriesFile(const RequestedCulture& culture, const RunOptions& options
                       RowSpacing spacing) {
   const GrowthParameters& p = culture.parameters;
   const PlannedRun run = PlanGrowthRun(p, SeriesMode::kRun, options);
-  return QByteArray::fromStdString(RunTableCsv(RunTableRows(run, p, spacing)));
+  return QByteArray::fromStdString(RunTableCsv(RunTableRows(run, spacing)));
 }
 
 // Drawn by a graph window that is never shown, so that the geometry comes from

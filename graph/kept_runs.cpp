@@ -13,8 +13,7 @@ namespace {
 
 std::string LagText(double lagHours, const NumberSeparators& separators) {
   if (!(lagHours > 0.0)) return Translated("Kelvox", "no lag");
-  return WithArguments(Translated("Kelvox", "lag %1 h"),
-                       {GeneralNumberText(lagHours, separators)});
+  return WithArguments(Translated("Kelvox", "lag %1 h"), {GeneralNumberText(lagHours, separators)});
 }
 
 std::string EndOfRunText(const std::optional<int32_t>& endAtHours) {
@@ -37,7 +36,7 @@ std::string KeptRunName(const KeptRun& kept, const KeptRun& current,
     const char* name;
     double kept;
     double current;
-  } quantities[] = {{"N0", k.N0, c.N0}, {"S0", k.S0, c.S0},          {"r", k.r, c.r},
+  } quantities[] = {{"N0", k.N0, c.N0}, {"S0", k.S0, c.S0},      {"r", k.r, c.r},
                     {"a", k.a, c.a},    {"γ", k.gamma, c.gamma}, {"m", k.m, c.m}};
   std::vector<std::string> parts;
   if (!kept.bacteriaName.empty()) parts.push_back(kept.bacteriaName);

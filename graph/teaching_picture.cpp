@@ -239,9 +239,8 @@ void DrawSlopeMark(PictureBuilder& picture, const TeachingLayout& layout, const 
     const double t1 = current.shown.time[phase->last];
     const double n0 = current.shown.bacteria[phase->first];
     const PlotPoint from{TimeX(layout, t0), BiomassY(layout, n0) - kSlopeLift};
-    const PlotPoint to{
-        TimeX(layout, t1),
-        BiomassY(layout, n0 * std::exp(StartNetRate(p) * (t1 - t0))) - kSlopeLift};
+    const PlotPoint to{TimeX(layout, t1),
+                       BiomassY(layout, n0 * std::exp(StartNetRate(p) * (t1 - t0))) - kSlopeLift};
     picture.DashedLine(from, to, kBlackRgb);
   }
   picture.PlacedText(wanted, text, kBlackRgb, height);
@@ -349,8 +348,8 @@ TeachingPicture DrawTeachingPicture(const TeachingScene& scene, int32_t width, i
 
   if (!scene.kept.empty()) {
     picture.legend.push_back(Translated("Kelvox", "current values"));
-    const KeptRun current{scene.parameters, {}, scene.bacteriaName,
-                          RunOptions{scene.lagHours, scene.endAtHours}};
+    const KeptRun current{
+        scene.parameters, {}, scene.bacteriaName, RunOptions{scene.lagHours, scene.endAtHours}};
     for (size_t k = 0; k < scene.kept.size(); ++k) {
       picture.legend.push_back(std::to_string(k + 1) + ": " +
                                KeptRunName(scene.kept[k], current, separators));

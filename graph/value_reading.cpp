@@ -21,8 +21,12 @@ ValueReading ReadingAt(const PlannedRun& run, const GrowthParameters& p, double 
   const double share = std::clamp(time / run.hours, 0.0, 1.0);
   const auto i = static_cast<size_t>(std::nearbyint(share * run.steps));
   const double S = run.nutrient[i];
-  return {run.time[i],         run.bacteria[i], S, SpecificGrowthRate(p, S),
-          NetGrowthRate(p, S), PhaseAt(p, S, run.time[i], lagHours)};
+  return {run.time[i],
+          run.bacteria[i],
+          S,
+          SpecificGrowthRate(p, S),
+          NetGrowthRate(p, S),
+          PhaseAt(p, S, run.time[i], lagHours)};
 }
 
 std::string SignificantText(double value, int digits, const NumberSeparators& separators) {

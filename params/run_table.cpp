@@ -12,8 +12,7 @@ constexpr std::size_t kStepsPerFrame = 60;  // a frame is one simulated hour of 
 
 }  // namespace
 
-std::vector<RunTableRow> RunTableRows(const PlannedRun& run, const GrowthParameters& parameters,
-                                      RowSpacing spacing) {
+std::vector<RunTableRow> RunTableRows(const PlannedRun& run, RowSpacing spacing) {
   const std::size_t stride = spacing == RowSpacing::kHourly ? kStepsPerFrame : 1;
   const std::size_t last = static_cast<std::size_t>(run.steps);
   std::vector<RunTableRow> rows;
@@ -21,9 +20,6 @@ std::vector<RunTableRow> RunTableRows(const PlannedRun& run, const GrowthParamet
   for (std::size_t i = 0; i <= last; i += stride) {
     rows.push_back({run.time[i], run.bacteria[i], run.nutrient[i]});
   }
-  // As the run's first frame does; a negative zero counts as 0. A run cut short
-  // by its end hour shows the biomass it has.
-  if (parameters.m != 0.0 && !run.cutShort) rows.back().bacteria = 0.0;
   return rows;
 }
 

@@ -22,6 +22,7 @@ test_packages=(
   locales
   desktop-file-utils appstream lintian
   librsvg2-bin
+  libreoffice-calc-nogui
 )
 
 case "${1:-}" in
