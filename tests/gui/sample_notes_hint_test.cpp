@@ -93,14 +93,29 @@ class SampleNotesHintTest : public QObject {
     QTest::addColumn<QString>("maintenance");
     QTest::addColumn<bool>("hint");
     QTest::addColumn<QString>("words");
-    QTest::newRow("start, window values") << false << "1,35" << "0,004" << "0,25" << false << "";
-    QTest::newRow("start, r equal to m") << false << "0,25" << "0,008" << "0,25" << true
-                                         << "growth rate r is not above";
-    QTest::newRow("graph, r below m") << true << "0,0375" << "0,0005" << "0,25" << true
-                                      << "growth rate r is not above";
-    QTest::newRow("graph, small m") << true << "0,0375" << "0,0005" << "0,005" << false << "";
-    QTest::newRow("start, start rate below m") << false << "0,435" << "27,05" << "0,25" << true
-                                               << "larger S0";
+    QTest::newRow("start, window values") << false << "1,35"
+                                          << "0,004"
+                                          << "0,25" << false << "";
+    QTest::newRow("start, r equal to m") << false << "0,25"
+                                         << "0,008"
+                                         << "0,25" << true << "growth rate r is not above";
+    QTest::newRow("graph, r below m") << true << "0,0375"
+                                      << "0,0005"
+                                      << "0,25" << true << "growth rate r is not above";
+    QTest::newRow("graph, small m") << true << "0,0375"
+                                    << "0,0005"
+                                    << "0,005" << false << "";
+    QTest::newRow("start, start rate below m") << false << "0,435"
+                                               << "27,05"
+                                               << "0,25" << true << "larger S0";
+    // μ(S0) − m = 3·0.6 / 0.604 = 2.98 and 20·0.6 / 0.604 − 0.25 = 19.62 per hour.
+    QTest::newRow("start, fast growth") << false << "3"
+                                        << "0,004"
+                                        << "0" << true << "grow fast (μ(S0) − m = 2,98 per hour)";
+    QTest::newRow("graph, very fast growth")
+        << true << "20"
+        << "0,004"
+        << "0,25" << true << "grow fast (μ(S0) − m = 19,62 per hour)";
   }
 
   // Start and Graph do what they always do; the hint only comes with them.
@@ -125,7 +140,9 @@ class SampleNotesHintTest : public QObject {
       QCOMPARE(Main().btStart->text(), QStringLiteral("Stop"));
     }
     QCOMPARE(HintShown(), hint);
-    if (hint) QVERIFY2(Main().laGrowthHint->text().contains(words), qPrintable(Main().laGrowthHint->text()));
+    if (hint)
+      QVERIFY2(Main().laGrowthHint->text().contains(words),
+               qPrintable(Main().laGrowthHint->text()));
   }
 
   void hintGoesWhenAValueChanges_data() {

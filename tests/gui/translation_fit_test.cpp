@@ -15,6 +15,7 @@
 #include "gui_test_support.h"
 #include "help/kelvox_help.h"
 #include "model/growth_outlook.h"
+#include "model/step_error.h"
 
 namespace kelvox {
 
@@ -30,8 +31,8 @@ int LabelRoom(const QLabel& label) {
 int ButtonRoom(const QAbstractButton& button) {
   QStyleOptionButton option;
   option.initFrom(&button);
-  const QSize padding = button.style()->sizeFromContents(QStyle::CT_PushButton, &option,
-                                                         QSize(0, 0), &button);
+  const QSize padding =
+      button.style()->sizeFromContents(QStyle::CT_PushButton, &option, QSize(0, 0), &button);
   return button.width() - padding.width();
 }
 
@@ -83,6 +84,10 @@ QStringList GrowthHintsThatDoNotFit(TfKelvox& window) {
     window.ui.laGrowthHint->setText(QString::fromStdString(GrowthHintText(outlook)));
     faults << LabelThatDoesNotFit(window, *window.ui.laGrowthHint);
   }
+  // The step's hint with numbers as wide as they come: r = 20 is off by 35 %.
+  const GrowthParameters fast{0.0046, 0.6, 20.0, 0.004, 0.23, 0.25};
+  window.ui.laGrowthHint->setText(QString::fromStdString(StepErrorHintText(0.35, fast)));
+  faults << LabelThatDoesNotFit(window, *window.ui.laGrowthHint);
   window.ui.laGrowthHint->clear();
   return faults;
 }
