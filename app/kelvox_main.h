@@ -30,6 +30,9 @@ inline constexpr int kCulturePictures = 600;
 // own.
 inline constexpr int kFirstFrameInterval = 10;
 
+// The tool tip of the read-out ΔN and its label: what the change is taken over.
+QString BiomassChangeExplanation();
+
 // The main window: parameter fields, culture area with its read-outs and
 // nutrient bar, the buttons and the menu. Its controls are public, as the
 // parameter reading, the sample loader and the graph read them.
