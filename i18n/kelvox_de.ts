@@ -220,14 +220,6 @@
         <translation>größte Biomasse bei t = %1 h</translation>
     </message>
     <message>
-        <source>r ≤ m: μ − m is below 0 at any S, the biomass cannot grow</source>
-        <translation>r ≤ m: μ − m ist bei jedem S unter 0, die Biomasse kann nicht wachsen</translation>
-    </message>
-    <message>
-        <source>slope μ − m = r − m = %1 per h while S ≫ a; doubling time ln 2 / (r − m) = %2 h</source>
-        <translation>Steigung μ − m = r − m = %1 pro h, solange S ≫ a; Verdopplungszeit ln 2 / (r − m) = %2 h</translation>
-    </message>
-    <message>
         <source>current values</source>
         <translation>aktuelle Werte</translation>
     </message>
@@ -268,10 +260,6 @@ Phase: %6</translation>
     <message>
         <source>Export run data per minute</source>
         <translation>Laufdaten pro Minute exportieren</translation>
-    </message>
-    <message>
-        <source>CSV table (*.csv)</source>
-        <translation>CSV-Tabelle (*.csv)</translation>
     </message>
     <message>
         <source>Could not write &quot;%1&quot;: %2</source>
@@ -516,6 +504,58 @@ give --lag and --end-at.
         <translation>Die Einstellungen des Fensters zu Lag-Phase und Laufende gelten hier nicht:
 geben Sie --lag und --end-at an.
 </translation>
+    </message>
+    <message>
+        <source>Table for a spreadsheet in this computer&apos;s regional settings (*.csv)</source>
+        <translation>Tabelle für eine Tabellenkalkulation in den Regionaleinstellungen dieses Computers (*.csv)</translation>
+    </message>
+    <message>
+        <source>Plain CSV: decimal point, comma, English headers (*.csv)</source>
+        <translation>Einfache CSV-Datei: Dezimalpunkt, Komma, englische Spaltenköpfe (*.csv)</translation>
+    </message>
+    <message>
+        <source>These bacteria grow fast (μ(S0) − m = %1 per hour): the one-minute step of the model puts the curves up to %2 % off the exact solution (within 5 % up to about 3 per hour). For exact numbers choose a smaller r.</source>
+        <translation>Diese Bakterien wachsen schnell (μ(S0) − m = %1 pro Stunde): Der Minutenschritt des Modells rückt die Kurven bis zu %2 % von der exakten Lösung ab (bis etwa 3 pro Stunde unter 5 %). Für genaue Zahlen wählen Sie ein kleineres r.</translation>
+    </message>
+    <message>
+        <source>Biomass N [g/l]</source>
+        <translation>Biomasse N [g/l]</translation>
+    </message>
+    <message>
+        <source>no lag</source>
+        <translation>ohne Lag-Phase</translation>
+    </message>
+    <message>
+        <source>lag %1 h</source>
+        <translation>Lag-Phase %1 h</translation>
+    </message>
+    <message>
+        <source>no end hour</source>
+        <translation>ohne Laufende</translation>
+    </message>
+    <message>
+        <source>ends at %1 h</source>
+        <translation>endet nach %1 h</translation>
+    </message>
+    <message>
+        <source>levelled off at t = %1 h (within 1 % of N0 + γ·S0)</source>
+        <translation>Plateau ab t = %1 h (bis auf 1 % bei N0 + γ·S0)</translation>
+    </message>
+    <message>
+        <source>slope at the start μ(S0) − m = %1 per h, %2 decades per h; doubling time ln 2 / (μ(S0) − m) = %3 h</source>
+        <translation>Steigung am Anfang μ(S0) − m = %1 pro h, %2 Dekaden pro h; Verdopplungszeit ln 2 / (μ(S0) − m) = %3 h</translation>
+    </message>
+    <message>
+        <source>μ(S0) − m = %1 per h: the biomass cannot grow; it halves every ln 2 / (m − μ(S0)) = %2 h</source>
+        <translation>μ(S0) − m = %1 pro h: Die Biomasse kann nicht wachsen; sie halbiert sich alle ln 2 / (m − μ(S0)) = %2 h</translation>
+    </message>
+    <message>
+        <source>μ(S0) − m = 0: the biomass cannot grow</source>
+        <translation>μ(S0) − m = 0: Die Biomasse kann nicht wachsen</translation>
+    </message>
+    <message>
+        <source>lag</source>
+        <translation>Lag-Phase</translation>
     </message>
 </context>
 <context>
@@ -769,10 +809,6 @@ geben Sie --lag und --end-at an.
         <translation>Biomasse der Bakterien, in g/l</translation>
     </message>
     <message>
-        <source>Change of the biomass over the last minute, in g/l; green when it grows, red when it declines</source>
-        <translation>Änderung der Biomasse in der letzten Minute, in g/l; grün, wenn sie wächst, rot, wenn sie abnimmt</translation>
-    </message>
-    <message>
         <source>Nutrient concentration, in g/l</source>
         <translation>Nährstoffkonzentration, in g/l</translation>
     </message>
@@ -831,6 +867,14 @@ geben Sie --lag und --end-at an.
     <message>
         <source>Lag time in hours, before which the bacteria do not grow (0 for none)</source>
         <translation>Dauer der Lag-Phase in Stunden, in der die Bakterien nicht wachsen (0 für keine)</translation>
+    </message>
+    <message>
+        <source>Change of the biomass over the last model minute, not over the hour shown, in g/l; green when it grows, red when it declines</source>
+        <translation>Änderung der Biomasse in der letzten Modellminute, nicht in der gezeigten Stunde, in g/l; grün, wenn sie wächst, rot, wenn sie abnimmt</translation>
+    </message>
+    <message>
+        <source>ΔN: the change of the biomass over the last model minute, not over the hour shown</source>
+        <translation>ΔN: die Änderung der Biomasse in der letzten Modellminute, nicht in der gezeigten Stunde</translation>
     </message>
 </context>
 <context>

@@ -220,14 +220,6 @@
         <translation>biomasa máxima en t = %1 h</translation>
     </message>
     <message>
-        <source>r ≤ m: μ − m is below 0 at any S, the biomass cannot grow</source>
-        <translation>r ≤ m: μ − m es menor que 0 con cualquier S, la biomasa no puede crecer</translation>
-    </message>
-    <message>
-        <source>slope μ − m = r − m = %1 per h while S ≫ a; doubling time ln 2 / (r − m) = %2 h</source>
-        <translation>pendiente μ − m = r − m = %1 por h mientras S ≫ a; tiempo de duplicación ln 2 / (r − m) = %2 h</translation>
-    </message>
-    <message>
         <source>current values</source>
         <translation>valores actuales</translation>
     </message>
@@ -268,10 +260,6 @@ fase: %6</translation>
     <message>
         <source>Export run data per minute</source>
         <translation>Exportar datos de la ejecución por minuto</translation>
-    </message>
-    <message>
-        <source>CSV table (*.csv)</source>
-        <translation>Tabla CSV (*.csv)</translation>
     </message>
     <message>
         <source>Could not write &quot;%1&quot;: %2</source>
@@ -518,6 +506,58 @@ give --lag and --end-at.
         <translation>Aquí no valen los ajustes de la ventana para la latencia y el final de la
 ejecución: indique --lag y --end-at.
 </translation>
+    </message>
+    <message>
+        <source>Table for a spreadsheet in this computer&apos;s regional settings (*.csv)</source>
+        <translation>Tabla para una hoja de cálculo con la configuración regional de este equipo (*.csv)</translation>
+    </message>
+    <message>
+        <source>Plain CSV: decimal point, comma, English headers (*.csv)</source>
+        <translation>CSV simple: punto decimal, coma, encabezados en inglés (*.csv)</translation>
+    </message>
+    <message>
+        <source>These bacteria grow fast (μ(S0) − m = %1 per hour): the one-minute step of the model puts the curves up to %2 % off the exact solution (within 5 % up to about 3 per hour). For exact numbers choose a smaller r.</source>
+        <translation>Estas bacterias crecen rápido (μ(S0) − m = %1 por hora): el paso de un minuto del modelo aleja las curvas hasta un %2 % de la solución exacta (menos del 5 % hasta unos 3 por hora). Para cifras exactas elija una r menor.</translation>
+    </message>
+    <message>
+        <source>Biomass N [g/l]</source>
+        <translation>Biomasa N [g/l]</translation>
+    </message>
+    <message>
+        <source>no lag</source>
+        <translation>sin latencia</translation>
+    </message>
+    <message>
+        <source>lag %1 h</source>
+        <translation>latencia %1 h</translation>
+    </message>
+    <message>
+        <source>no end hour</source>
+        <translation>sin hora final</translation>
+    </message>
+    <message>
+        <source>ends at %1 h</source>
+        <translation>termina a las %1 h</translation>
+    </message>
+    <message>
+        <source>levelled off at t = %1 h (within 1 % of N0 + γ·S0)</source>
+        <translation>estabilizada en t = %1 h (a menos del 1 % de N0 + γ·S0)</translation>
+    </message>
+    <message>
+        <source>slope at the start μ(S0) − m = %1 per h, %2 decades per h; doubling time ln 2 / (μ(S0) − m) = %3 h</source>
+        <translation>pendiente al inicio μ(S0) − m = %1 por h, %2 décadas por h; tiempo de duplicación ln 2 / (μ(S0) − m) = %3 h</translation>
+    </message>
+    <message>
+        <source>μ(S0) − m = %1 per h: the biomass cannot grow; it halves every ln 2 / (m − μ(S0)) = %2 h</source>
+        <translation>μ(S0) − m = %1 por h: la biomasa no puede crecer; se reduce a la mitad cada ln 2 / (m − μ(S0)) = %2 h</translation>
+    </message>
+    <message>
+        <source>μ(S0) − m = 0: the biomass cannot grow</source>
+        <translation>μ(S0) − m = 0: la biomasa no puede crecer</translation>
+    </message>
+    <message>
+        <source>lag</source>
+        <translation>latencia</translation>
     </message>
 </context>
 <context>
@@ -771,10 +811,6 @@ ejecución: indique --lag y --end-at.
         <translation>Biomasa de las bacterias, en g/l</translation>
     </message>
     <message>
-        <source>Change of the biomass over the last minute, in g/l; green when it grows, red when it declines</source>
-        <translation>Cambio de la biomasa en el último minuto, en g/l; verde cuando crece, rojo cuando disminuye</translation>
-    </message>
-    <message>
         <source>Nutrient concentration, in g/l</source>
         <translation>Concentración de nutriente, en g/l</translation>
     </message>
@@ -833,6 +869,14 @@ ejecución: indique --lag y --end-at.
     <message>
         <source>Lag time in hours, before which the bacteria do not grow (0 for none)</source>
         <translation>Tiempo de latencia en horas, durante el cual las bacterias no crecen (0 para ninguno)</translation>
+    </message>
+    <message>
+        <source>Change of the biomass over the last model minute, not over the hour shown, in g/l; green when it grows, red when it declines</source>
+        <translation>Cambio de la biomasa en el último minuto del modelo, no en la hora mostrada, en g/l; verde cuando crece, rojo cuando disminuye</translation>
+    </message>
+    <message>
+        <source>ΔN: the change of the biomass over the last model minute, not over the hour shown</source>
+        <translation>ΔN: el cambio de la biomasa en el último minuto del modelo, no en la hora mostrada</translation>
     </message>
 </context>
 <context>

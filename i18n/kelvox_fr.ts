@@ -220,14 +220,6 @@
         <translation>biomasse maximale à t = %1 h</translation>
     </message>
     <message>
-        <source>r ≤ m: μ − m is below 0 at any S, the biomass cannot grow</source>
-        <translation>r ≤ m&#xa0;: μ − m est inférieur à 0 pour tout S, la biomasse ne peut pas croître</translation>
-    </message>
-    <message>
-        <source>slope μ − m = r − m = %1 per h while S ≫ a; doubling time ln 2 / (r − m) = %2 h</source>
-        <translation>pente μ − m = r − m = %1 par h tant que S ≫ a&#xa0;; temps de doublement ln 2 / (r − m) = %2 h</translation>
-    </message>
-    <message>
         <source>current values</source>
         <translation>valeurs actuelles</translation>
     </message>
@@ -268,10 +260,6 @@ phase&#xa0;: %6</translation>
     <message>
         <source>Export run data per minute</source>
         <translation>Exporter les données de l&apos;essai par minute</translation>
-    </message>
-    <message>
-        <source>CSV table (*.csv)</source>
-        <translation>Tableau CSV (*.csv)</translation>
     </message>
     <message>
         <source>Could not write &quot;%1&quot;: %2</source>
@@ -518,6 +506,58 @@ alors aucun fichier n&apos;est écrit, ou pour un fichier qui ne peut pas être
     <message>
         <source>Examples:</source>
         <translation>Exemples&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Table for a spreadsheet in this computer&apos;s regional settings (*.csv)</source>
+        <translation>Tableau pour un tableur dans les paramètres régionaux de cet ordinateur (*.csv)</translation>
+    </message>
+    <message>
+        <source>Plain CSV: decimal point, comma, English headers (*.csv)</source>
+        <translation>CSV simple&#xa0;: point décimal, virgule, en-têtes en anglais (*.csv)</translation>
+    </message>
+    <message>
+        <source>These bacteria grow fast (μ(S0) − m = %1 per hour): the one-minute step of the model puts the curves up to %2 % off the exact solution (within 5 % up to about 3 per hour). For exact numbers choose a smaller r.</source>
+        <translation>Ces bactéries croissent vite (μ(S0) − m = %1 par heure)&#xa0;: le pas d&apos;une minute du modèle écarte les courbes jusqu&apos;à %2&#xa0;% de la solution exacte (moins de 5&#xa0;% jusqu&apos;à 3 par heure environ). Pour des valeurs exactes, diminuez r.</translation>
+    </message>
+    <message>
+        <source>Biomass N [g/l]</source>
+        <translation>Biomasse N [g/l]</translation>
+    </message>
+    <message>
+        <source>no lag</source>
+        <translation>sans latence</translation>
+    </message>
+    <message>
+        <source>lag %1 h</source>
+        <translation>latence %1 h</translation>
+    </message>
+    <message>
+        <source>no end hour</source>
+        <translation>sans heure de fin</translation>
+    </message>
+    <message>
+        <source>ends at %1 h</source>
+        <translation>finit à %1 h</translation>
+    </message>
+    <message>
+        <source>levelled off at t = %1 h (within 1 % of N0 + γ·S0)</source>
+        <translation>stabilisée à t = %1 h (à 1&#xa0;% près de N0 + γ·S0)</translation>
+    </message>
+    <message>
+        <source>slope at the start μ(S0) − m = %1 per h, %2 decades per h; doubling time ln 2 / (μ(S0) − m) = %3 h</source>
+        <translation>pente au départ μ(S0) − m = %1 par h, %2 décades par h&#xa0;; temps de doublement ln 2 / (μ(S0) − m) = %3 h</translation>
+    </message>
+    <message>
+        <source>μ(S0) − m = %1 per h: the biomass cannot grow; it halves every ln 2 / (m − μ(S0)) = %2 h</source>
+        <translation>μ(S0) − m = %1 par h&#xa0;: la biomasse ne peut pas croître&#xa0;; elle diminue de moitié toutes les ln 2 / (m − μ(S0)) = %2 h</translation>
+    </message>
+    <message>
+        <source>μ(S0) − m = 0: the biomass cannot grow</source>
+        <translation>μ(S0) − m = 0&#xa0;: la biomasse ne peut pas croître</translation>
+    </message>
+    <message>
+        <source>lag</source>
+        <translation>latence</translation>
     </message>
 </context>
 <context>
@@ -779,10 +819,6 @@ alors aucun fichier n&apos;est écrit, ou pour un fichier qui ne peut pas être
         <translation>Biomasse des bactéries, en g/l</translation>
     </message>
     <message>
-        <source>Change of the biomass over the last minute, in g/l; green when it grows, red when it declines</source>
-        <translation>Variation de la biomasse au cours de la dernière minute, en g/l&#xa0;; en vert quand elle augmente, en rouge quand elle diminue</translation>
-    </message>
-    <message>
         <source>Nutrient concentration, in g/l</source>
         <translation>Concentration en nutriment, en g/l</translation>
     </message>
@@ -833,6 +869,14 @@ alors aucun fichier n&apos;est écrit, ou pour un fichier qui ne peut pas être
     <message>
         <source>Lag time in hours, before which the bacteria do not grow (0 for none)</source>
         <translation>Temps de latence en heures, pendant lequel les bactéries ne croissent pas (0 pour aucun)</translation>
+    </message>
+    <message>
+        <source>Change of the biomass over the last model minute, not over the hour shown, in g/l; green when it grows, red when it declines</source>
+        <translation>Variation de la biomasse sur la dernière minute du modèle, pas sur l&apos;heure affichée, en g/l&#xa0;; vert quand elle croît, rouge quand elle décroît</translation>
+    </message>
+    <message>
+        <source>ΔN: the change of the biomass over the last model minute, not over the hour shown</source>
+        <translation>ΔN&#xa0;: la variation de la biomasse sur la dernière minute du modèle, pas sur l&apos;heure affichée</translation>
     </message>
 </context>
 <context>
