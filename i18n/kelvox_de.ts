@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>Press OK to ignore and risk data corruption.</source>
-        <translation>Drücken Sie OK, um den Fehler zu ignorieren und beschädigte Daten zu riskieren.</translation>
+        <translation>Klicken Sie auf OK, um den Fehler zu ignorieren und beschädigte Daten zu riskieren.</translation>
     </message>
     <message>
         <source>Press Abort to kill the program.</source>
-        <translation>Drücken Sie Abbrechen, um das Programm zu beenden.</translation>
+        <translation>Klicken Sie auf Abbrechen, um das Programm zu beenden.</translation>
     </message>
     <message>
         <source>Invalid data</source>
@@ -287,7 +287,7 @@ Phase: %6</translation>
     </message>
     <message>
         <source>Could not write to standard output</source>
-        <translation>Die Standardausgabe konnte nicht geschrieben werden</translation>
+        <translation>In die Standardausgabe konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <source>Try kelvox --help.</source>
@@ -386,10 +386,6 @@ Phase: %6</translation>
         <translation>Mit --graph: design, die Voreinstellung, zeichnet das normierte Diagramm des Fensters; real zeichnet Biomasse und Nährstoff in g/l an zwei Achsen über Stunden, mit runden Werten und einem Gitter, wie die Option „Echte Einheiten“ des Diagrammfensters.</translation>
     </message>
     <message>
-        <source>With --graph: the biomass axis in decades, with the slope r - m and the doubling time of the exponential phase, as the Graph window&apos;s &quot;Log scale&quot; option does.</source>
-        <translation>Mit --graph: die Biomasseachse in Zehnerpotenzen, mit der Steigung r - m und der Verdopplungszeit der exponentiellen Phase, wie die Option „Logarithmische Skala“ des Diagrammfensters.</translation>
-    </message>
-    <message>
         <source>Show this text and exit.</source>
         <translation>Diesen Text zeigen und beenden.</translation>
     </message>
@@ -407,11 +403,11 @@ Phase: %6</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
-        <translation>%1 nimmt keinen Wert</translation>
+        <translation>%1 erwartet keinen Wert</translation>
     </message>
     <message>
         <source>%1 needs a value: %1 %2</source>
-        <translation>%1 braucht einen Wert: %1 %2</translation>
+        <translation>%1 erfordert einen Wert: %1 %2</translation>
     </message>
     <message>
         <source>nothing to write: give --series FILE or --graph FILE (see --help)</source>
@@ -556,6 +552,14 @@ geben Sie --lag und --end-at an.
     <message>
         <source>lag</source>
         <translation>Lag-Phase</translation>
+    </message>
+    <message>
+        <source>%1!</source>
+        <translation>%1!</translation>
+    </message>
+    <message>
+        <source>With --graph: the biomass axis in decades, with the slope mu(S0) - m and the doubling time of the culture at its start, as the Graph window&apos;s &quot;Log scale&quot; option does.</source>
+        <translation>Mit --graph: die Biomasseachse in Zehnerpotenzen, mit der Steigung mu(S0) - m und der Verdopplungszeit der Kultur an ihrem Anfang, wie die Option „Logarithmische Skala“ des Diagrammfensters.</translation>
     </message>
 </context>
 <context>
@@ -917,7 +921,7 @@ geben Sie --lag und --end-at an.
     </message>
     <message>
         <source>Clear kept curves</source>
-        <translation>Gemerkte löschen</translation>
+        <translation>Kurven vergessen</translation>
     </message>
     <message>
         <source>Real units (g/l, hours)</source>

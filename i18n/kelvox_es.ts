@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Bacteria (*)</source>
-        <translation>Bacteria (*)</translation>
+        <translation>Bacterias (*)</translation>
     </message>
     <message>
         <source>Nutrient (*)</source>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Bacteria N [g/l]</source>
-        <translation>Bacteria N [g/l]</translation>
+        <translation>Bacterias N [g/l]</translation>
     </message>
     <message>
         <source>Nutrient S [g/l]</source>
@@ -383,11 +383,7 @@ fase: %6</translation>
     </message>
     <message>
         <source>With --graph: design, the default, draws the window&apos;s normalised graph; real draws biomass and nutrient in g/l on two axes over hours, with round ticks and a grid, as the Graph window&apos;s &quot;Real units&quot; option does.</source>
-        <translation>Con --graph: design, el valor predeterminado, dibuja la gráfica normalizada de la ventana; real dibuja la biomasa y el nutriente en g/l en dos ejes frente a las horas, con marcas redondas y una cuadrícula, como la opción &quot;Unidades reales&quot; de la ventana de la gráfica.</translation>
-    </message>
-    <message>
-        <source>With --graph: the biomass axis in decades, with the slope r - m and the doubling time of the exponential phase, as the Graph window&apos;s &quot;Log scale&quot; option does.</source>
-        <translation>Con --graph: el eje de la biomasa en décadas, con la pendiente r - m y el tiempo de duplicación de la fase exponencial, como la opción &quot;Escala logarítmica&quot; de la ventana de la gráfica.</translation>
+        <translation>Con --graph: design, el valor predeterminado, dibuja la gráfica normalizada de la ventana; real dibuja la biomasa y el nutriente en g/l en dos ejes frente a las horas, con marcas en valores redondos y una cuadrícula, como la opción «Unidades reales» de la ventana de la gráfica.</translation>
     </message>
     <message>
         <source>Show this text and exit.</source>
@@ -497,7 +493,7 @@ puede escribir; 2 con una línea de órdenes errónea.
     </message>
     <message>
         <source>End the run at H hours (a whole number from 1 to 10000) when it would last longer, as with Settings &gt; End the run at.</source>
-        <translation>Terminar la ejecución a las H horas (un número entero de 1 a 10000) si fuera a durar más, como con Configuración &gt; Terminar la ejecución a las...</translation>
+        <translation>Termina la ejecución tras H horas (un número entero de 1 a 10000) si fuera a durar más, como con Configuración &gt; Terminar la ejecución tras.</translation>
     </message>
     <message>
         <source>The window&apos;s settings of the lag and the end of the run do not apply here:
@@ -559,6 +555,14 @@ ejecución: indique --lag y --end-at.
         <source>lag</source>
         <translation>latencia</translation>
     </message>
+    <message>
+        <source>%1!</source>
+        <translation>%1!</translation>
+    </message>
+    <message>
+        <source>With --graph: the biomass axis in decades, with the slope mu(S0) - m and the doubling time of the culture at its start, as the Graph window&apos;s &quot;Log scale&quot; option does.</source>
+        <translation>Con --graph: el eje de la biomasa en décadas, con la pendiente mu(S0) - m y el tiempo de duplicación del cultivo al inicio, como la opción «Escala logarítmica» de la ventana de la gráfica.</translation>
+    </message>
 </context>
 <context>
     <name>TfKelvox</name>
@@ -568,19 +572,19 @@ ejecución: indique --lag y --end-at.
     </message>
     <message>
         <source>Time t</source>
-        <translation>Hora t</translation>
+        <translation>Tiempo</translation>
     </message>
     <message>
         <source>Bacteria N</source>
-        <translation>Bacteria N</translation>
+        <translation>Bact. N</translation>
     </message>
     <message>
         <source>Bacteria ΔN</source>
-        <translation>Cambio ΔN</translation>
+        <translation>Bact. ΔN</translation>
     </message>
     <message>
         <source>Nutrient S</source>
-        <translation>Nutriente</translation>
+        <translation>Nutr. S</translation>
     </message>
     <message>
         <source>Nutrient</source>
@@ -604,7 +608,7 @@ ejecución: indique --lag y --end-at.
     </message>
     <message>
         <source>Bacteria</source>
-        <translation>Bacteria</translation>
+        <translation>Bacterias</translation>
     </message>
     <message>
         <source>Name</source>
@@ -732,7 +736,7 @@ ejecución: indique --lag y --end-at.
     </message>
     <message>
         <source>Display size</source>
-        <translation>Tamaño de la pantalla</translation>
+        <translation>Tamaño de visualización</translation>
     </message>
     <message>
         <source>System default</source>
@@ -740,7 +744,7 @@ ejecución: indique --lag y --end-at.
     </message>
     <message>
         <source>A new language shows at the next start</source>
-        <translation>Un idioma nuevo se muestra en el siguiente inicio</translation>
+        <translation>El nuevo idioma se aplicará al volver a iniciar el programa</translation>
     </message>
     <message>
         <source>Fit to screen</source>
@@ -848,7 +852,7 @@ ejecución: indique --lag y --end-at.
     </message>
     <message>
         <source>End the run at...</source>
-        <translation>Terminar la ejecución a las...</translation>
+        <translation>Terminar la ejecución tras...</translation>
     </message>
     <message>
         <source>Lag phase...</source>
@@ -856,7 +860,7 @@ ejecución: indique --lag y --end-at.
     </message>
     <message>
         <source>End the run at</source>
-        <translation>Terminar la ejecución a las</translation>
+        <translation>Terminar la ejecución tras</translation>
     </message>
     <message>
         <source>Largest simulated time of a run in hours (empty for none)</source>

@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Unable to open file &quot;%1&quot;</source>
-        <translation>Impossible d&apos;ouvrir le fichier &quot;%1&quot;</translation>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Bacteria growth on 1 substrate (based on extended Monod model).</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>The culture does not come to its end within 10000 hours</source>
-        <translation>La culture n&apos;arrive pas à son terme en 10000 heures</translation>
+        <translation>La culture n&apos;arrive pas à son terme en 10&#xa0;000 heures</translation>
     </message>
     <message>
         <source>With these values the biomass can only decline: the growth rate r is not above the maintenance m. For growth choose a smaller m (0 needs Settings &gt; Allow zero maintenance).</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is an invalid float</source>
-        <translation>&quot;%1&quot; n&apos;est pas un nombre valide</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre valide</translation>
     </message>
     <message>
         <source>File not found</source>
@@ -263,7 +263,7 @@ phase&#xa0;: %6</translation>
     </message>
     <message>
         <source>Could not write &quot;%1&quot;: %2</source>
-        <translation>Impossible d&apos;écrire &quot;%1&quot;&#xa0;: %2</translation>
+        <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>writing failed</source>
@@ -295,7 +295,7 @@ phase&#xa0;: %6</translation>
     </message>
     <message>
         <source>Invalid data: %1!</source>
-        <translation>Données non valides&#xa0;: %1!</translation>
+        <translation>Données non valides&#xa0;: %1&#x202f;!</translation>
     </message>
     <message>
         <source>%1 h</source>
@@ -323,11 +323,11 @@ phase&#xa0;: %6</translation>
     </message>
     <message>
         <source>The end of the run must be a whole number of hours from 1 to 10000</source>
-        <translation>La fin de l&apos;essai doit être un nombre entier d&apos;heures de 1 à 10000</translation>
+        <translation>La fin de l&apos;essai doit être un nombre entier d&apos;heures de 1 à 10&#xa0;000</translation>
     </message>
     <message>
         <source>The lag time must be from 0 to 10000 hours</source>
-        <translation>Le temps de latence doit être compris entre 0 et 10000 heures</translation>
+        <translation>Le temps de latence doit être compris entre 0 et 10&#xa0;000 heures</translation>
     </message>
     <message>
         <source>end of lag</source>
@@ -335,15 +335,15 @@ phase&#xa0;: %6</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not a number; write it with a decimal point, as in 0.25</source>
-        <translation>%1&#xa0;: &quot;%2&quot; n&apos;est pas un nombre&#xa0;; écrivez-le avec un point décimal, comme 0.25</translation>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas un nombre&#xa0;; écrivez-le avec un point décimal, comme 0.25</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ends neither in .png nor in .svg</source>
-        <translation>%1&#xa0;: &quot;%2&quot; ne se termine ni par .png ni par .svg</translation>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» ne se termine ni par .png ni par .svg</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is neither design nor real</source>
-        <translation>%1&#xa0;: &quot;%2&quot; n&apos;est ni design ni real</translation>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est ni design ni real</translation>
     </message>
     <message>
         <source>Take the bacteria, the nutrient, r and a from a sample file, as the Samples button does.</source>
@@ -387,7 +387,7 @@ phase&#xa0;: %6</translation>
     </message>
     <message>
         <source>End the run at H hours (a whole number from 1 to 10000) when it would last longer, as with Settings &gt; End the run at.</source>
-        <translation>Terminer l&apos;essai à H heures (un nombre entier de 1 à 10000) s&apos;il devait durer plus, comme avec Réglages &gt; Terminer l&apos;essai à.</translation>
+        <translation>Terminer l&apos;essai après H heures (un nombre entier de 1 à 10&#xa0;000) s&apos;il devait durer plus, comme avec Réglages &gt; Terminer l&apos;essai après.</translation>
     </message>
     <message>
         <source>Write the run as CSV, one row per simulated hour, as the run shows it; - writes to standard output.</source>
@@ -403,11 +403,7 @@ phase&#xa0;: %6</translation>
     </message>
     <message>
         <source>With --graph: design, the default, draws the window&apos;s normalised graph; real draws biomass and nutrient in g/l on two axes over hours, with round ticks and a grid, as the Graph window&apos;s &quot;Real units&quot; option does.</source>
-        <translation>Avec --graph&#xa0;: design, la valeur par défaut, trace le graphique normalisé de la fenêtre&#xa0;; real trace la biomasse et le nutriment en g/l sur deux axes en fonction des heures, avec des graduations rondes et une grille, comme l&apos;option «&#xa0;Unités réelles&#xa0;» de la fenêtre du graphique.</translation>
-    </message>
-    <message>
-        <source>With --graph: the biomass axis in decades, with the slope r - m and the doubling time of the exponential phase, as the Graph window&apos;s &quot;Log scale&quot; option does.</source>
-        <translation>Avec --graph&#xa0;: l&apos;axe de la biomasse en décades, avec la pente r - m et le temps de doublement de la phase exponentielle, comme l&apos;option «&#xa0;Échelle log&#xa0;» de la fenêtre du graphique.</translation>
+        <translation>Avec --graph&#xa0;: design, la valeur par défaut, trace le graphique normalisé de la fenêtre&#xa0;; real trace la biomasse et le nutriment en g/l sur deux axes en fonction des heures, avec des graduations à des valeurs rondes et une grille, comme l&apos;option «&#xa0;Unités réelles&#xa0;» de la fenêtre du graphique.</translation>
     </message>
     <message>
         <source>Show this text and exit.</source>
@@ -419,11 +415,11 @@ phase&#xa0;: %6</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;; options begin with --</source>
-        <translation>argument inattendu &quot;%1&quot;&#xa0;; les options commencent par --</translation>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»&#xa0;; les options commencent par --</translation>
     </message>
     <message>
         <source>unknown option &quot;%1&quot;</source>
-        <translation>option inconnue &quot;%1&quot;</translation>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
@@ -559,6 +555,14 @@ alors aucun fichier n&apos;est écrit, ou pour un fichier qui ne peut pas être
         <source>lag</source>
         <translation>latence</translation>
     </message>
+    <message>
+        <source>%1!</source>
+        <translation>%1&#x202f;!</translation>
+    </message>
+    <message>
+        <source>With --graph: the biomass axis in decades, with the slope mu(S0) - m and the doubling time of the culture at its start, as the Graph window&apos;s &quot;Log scale&quot; option does.</source>
+        <translation>Avec --graph&#xa0;: l&apos;axe de la biomasse en décades, avec la pente mu(S0) - m et le temps de doublement de la culture à son départ, comme l&apos;option «&#xa0;Échelle log&#xa0;» de la fenêtre du graphique.</translation>
+    </message>
 </context>
 <context>
     <name>TfKelvox</name>
@@ -568,7 +572,7 @@ alors aucun fichier n&apos;est écrit, ou pour un fichier qui ne peut pas être
     </message>
     <message>
         <source>Time t</source>
-        <translation>Temps</translation>
+        <translation>Temps t</translation>
     </message>
     <message>
         <source>Bacteria N</source>
@@ -580,7 +584,7 @@ alors aucun fichier n&apos;est écrit, ou pour un fichier qui ne peut pas être
     </message>
     <message>
         <source>Nutrient S</source>
-        <translation>Subst. S</translation>
+        <translation>Nutr. S</translation>
     </message>
     <message>
         <source>Nutrient</source>
@@ -768,7 +772,7 @@ alors aucun fichier n&apos;est écrit, ou pour un fichier qui ne peut pas être
     </message>
     <message>
         <source>End the run at...</source>
-        <translation>Terminer l&apos;essai à...</translation>
+        <translation>Terminer l&apos;essai après...</translation>
     </message>
     <message>
         <source>Lag phase...</source>
@@ -856,7 +860,7 @@ alors aucun fichier n&apos;est écrit, ou pour un fichier qui ne peut pas être
     </message>
     <message>
         <source>End the run at</source>
-        <translation>Terminer l&apos;essai à</translation>
+        <translation>Terminer l&apos;essai après</translation>
     </message>
     <message>
         <source>Largest simulated time of a run in hours (empty for none)</source>
@@ -919,7 +923,7 @@ alors aucun fichier n&apos;est écrit, ou pour un fichier qui ne peut pas être
     </message>
     <message>
         <source>Clear kept curves</source>
-        <translation>Effacer les courbes</translation>
+        <translation>Oublier les courbes</translation>
     </message>
     <message>
         <source>Real units (g/l, hours)</source>
