@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <array>
 #include <cstdint>
@@ -22,6 +23,7 @@ class QLabel;
 namespace kelvox {
 
 class AboutNotice;
+class LessonButtons;
 
 // Number of bacterium pictures of the culture area.
 inline constexpr int kCulturePictures = 600;
@@ -44,6 +46,9 @@ class TfKelvox : public QMainWindow {
   Ui::TfKelvox ui;
   QTimer tiBacteria;
   std::unique_ptr<AboutNotice> pnAbout;
+  // The lesson buttons of About this sample, made at its first use; they live
+  // in the help window and go with it.
+  QPointer<LessonButtons> lessons;
 
   void FormCreate();
   // The run settings in use from now on, ticked in the menu; not stored.

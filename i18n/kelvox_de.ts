@@ -561,6 +561,14 @@ geben Sie --lag und --end-at an.
         <source>With --graph: the biomass axis in decades, with the slope mu(S0) - m and the doubling time of the culture at its start, as the Graph window&apos;s &quot;Log scale&quot; option does.</source>
         <translation>Mit --graph: die Biomasseachse in Zehnerpotenzen, mit der Steigung mu(S0) - m und der Verdopplungszeit der Kultur an ihrem Anfang, wie die Option „Logarithmische Skala“ des Diagrammfensters.</translation>
     </message>
+    <message>
+        <source>Use the window&apos;s values</source>
+        <translation>Werte des Fensters verwenden</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>%1 verwenden</translation>
+    </message>
 </context>
 <context>
     <name>TfKelvox</name>

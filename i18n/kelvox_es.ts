@@ -563,6 +563,14 @@ ejecución: indique --lag y --end-at.
         <source>With --graph: the biomass axis in decades, with the slope mu(S0) - m and the doubling time of the culture at its start, as the Graph window&apos;s &quot;Log scale&quot; option does.</source>
         <translation>Con --graph: el eje de la biomasa en décadas, con la pendiente mu(S0) - m y el tiempo de duplicación del cultivo al inicio, como la opción «Escala logarítmica» de la ventana de la gráfica.</translation>
     </message>
+    <message>
+        <source>Use the window&apos;s values</source>
+        <translation>Usar los valores de la ventana</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>Usar %1</translation>
+    </message>
 </context>
 <context>
     <name>TfKelvox</name>

@@ -563,6 +563,14 @@ alors aucun fichier n&apos;est écrit, ou pour un fichier qui ne peut pas être
         <source>With --graph: the biomass axis in decades, with the slope mu(S0) - m and the doubling time of the culture at its start, as the Graph window&apos;s &quot;Log scale&quot; option does.</source>
         <translation>Avec --graph&#xa0;: l&apos;axe de la biomasse en décades, avec la pente mu(S0) - m et le temps de doublement de la culture à son départ, comme l&apos;option «&#xa0;Échelle log&#xa0;» de la fenêtre du graphique.</translation>
     </message>
+    <message>
+        <source>Use the window&apos;s values</source>
+        <translation>Utiliser les valeurs de la fenêtre</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>Utiliser %1</translation>
+    </message>
 </context>
 <context>
     <name>TfKelvox</name>
