@@ -48,7 +48,7 @@ void BM_PerMinuteTableMadeWhole(benchmark::State& state) {
   for (auto _ : state) {
     const PlannedRun run = PlanGrowthRun(kSlowCulture, SeriesMode::kRun, kLongestRun);
     const std::string csv =
-        RunTableCsv(RunTableRows(run, kSlowCulture, RowSpacing::kEveryMinute));
+        RunTableCsv(RunTableRows(run, RowSpacing::kEveryMinute));
     bytes = csv.size();
     benchmark::DoNotOptimize(bytes);
   }

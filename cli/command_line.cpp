@@ -138,8 +138,8 @@ constexpr std::array kOptions{
     CommandLineOption{"--log", "", "",
                       QT_TRANSLATE_NOOP("Kelvox",
                                         "With --graph: the biomass axis in decades, with the slope "
-                                        "r - m and the doubling time of the exponential phase, as "
-                                        "the Graph window's \"Log scale\" option does."),
+                                        "mu(S0) - m and the doubling time of the culture at its "
+                                        "start, as the Graph window's \"Log scale\" option does."),
                       "--graph growth.svg --units real --log", StoreLogScale},
     CommandLineOption{"--help", "-h", "", QT_TRANSLATE_NOOP("Kelvox", "Show this text and exit."),
                       "--help", StoreSwitch<&CommandLine::help>},

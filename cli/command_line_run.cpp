@@ -47,7 +47,7 @@ QByteArray GraphFile(const RequestedCulture& culture, const GraphOptions& graphO
   TfKelvoxG graph;
   graph.teaching->UseOptions(graphOptions);
   graph.Plot(culture.parameters, MaximumLabelWanted(culture.maintenanceText), runOptions);
-  graph.teaching->Plotted(culture.parameters, runOptions);
+  graph.teaching->Plotted(culture.parameters, runOptions, culture.bacteriaName);
   return GraphPictureFile(graph, format);
 }
 

@@ -19,12 +19,17 @@ constexpr int kMostDecimals = 12;
 
 }  // namespace
 
-ValueReading ReadingAt(const PlannedRun& run, const GrowthParameters& p, double time) {
+ValueReading ReadingAt(const PlannedRun& run, const GrowthParameters& p, double lagHours,
+                       double time) {
   const double share = std::clamp(time / run.hours, 0.0, 1.0);
   const auto i = static_cast<size_t>(std::nearbyint(share * run.steps));
   const double S = run.nutrient[i];
-  return {run.time[i],         run.bacteria[i], S, SpecificGrowthRate(p, S),
-          NetGrowthRate(p, S), PhaseAt(p, S)};
+  return {run.time[i],
+          run.bacteria[i],
+          S,
+          SpecificGrowthRate(p, S),
+          NetGrowthRate(p, S),
+          PhaseAt(p, S, run.time[i], lagHours)};
 }
 
 std::string SignificantText(double value, int digits, const NumberSeparators& separators) {
@@ -48,6 +53,8 @@ std::string SignificantText(double value, int digits, const NumberSeparators& se
 
 std::string PhaseName(GrowthPhase phase) {
   switch (phase) {
+    case GrowthPhase::kLag:
+      return Translated("Kelvox", "lag");
     case GrowthPhase::kGrowth:
       return Translated("Kelvox", "growth");
     case GrowthPhase::kStationary:

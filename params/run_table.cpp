@@ -19,12 +19,6 @@ std::size_t Stride(RowSpacing spacing) {
   return spacing == RowSpacing::kHourly ? kStepsPerFrame : 1;
 }
 
-// As the run's first frame does; a negative zero counts as 0. A run cut short
-// by its end hour shows the biomass it has.
-bool LastRowShowsNoBiomass(const PlannedRun& run, const GrowthParameters& parameters) {
-  return parameters.m != 0.0 && !run.cutShort;
-}
-
 void AppendRecord(std::string& csv, const RunTableRow& row) {
   csv += RoundTripNumberText(row.time);
   csv += ',';
@@ -36,8 +30,7 @@ void AppendRecord(std::string& csv, const RunTableRow& row) {
 
 }  // namespace
 
-std::vector<RunTableRow> RunTableRows(const PlannedRun& run, const GrowthParameters& parameters,
-                                      RowSpacing spacing) {
+std::vector<RunTableRow> RunTableRows(const PlannedRun& run, RowSpacing spacing) {
   const std::size_t stride = Stride(spacing);
   const std::size_t last = static_cast<std::size_t>(run.steps);
   std::vector<RunTableRow> rows;
@@ -45,7 +38,6 @@ std::vector<RunTableRow> RunTableRows(const PlannedRun& run, const GrowthParamet
   for (std::size_t i = 0; i <= last; i += stride) {
     rows.push_back({run.time[i], run.bacteria[i], run.nutrient[i]});
   }
-  if (LastRowShowsNoBiomass(run, parameters)) rows.back().bacteria = 0.0;
   return rows;
 }
 
@@ -59,16 +51,12 @@ void WriteRunTableCsv(const PlannedRun& length, const GrowthParameters& paramete
                       const RunOptions& options, RowSpacing spacing,
                       const std::function<void(std::string_view)>& write) {
   const std::size_t stride = Stride(spacing);
-  const auto last = static_cast<std::size_t>(length.steps);
-  const bool lastShowsNoBiomass = LastRowShowsNoBiomass(length, parameters);
   std::string piece = kHeader;
   piece.reserve(kPieceBytes + 256);
   std::size_t i = 0;
   ForEachSeriesStep(parameters, length.steps, length.hours, options,
                     [&](double t, double N, double S) {
-                      if (i % stride == 0) {
-                        AppendRecord(piece, {t, (i == last && lastShowsNoBiomass) ? 0.0 : N, S});
-                      }
+                      if (i % stride == 0) AppendRecord(piece, {t, N, S});
                       ++i;
                       if (piece.size() >= kPieceBytes) {
                         write(piece);

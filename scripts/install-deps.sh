@@ -25,6 +25,7 @@ test_packages=(
   librsvg2-bin
   emscripten nodejs googletest
   mingw-w64 wine64
+  libreoffice-calc-nogui
 )
 
 case "${1:-}" in

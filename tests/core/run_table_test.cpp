@@ -18,6 +18,7 @@
 #include "params/double_bits.h"
 #include "params/image_format.h"
 #include "params/number_text.h"
+#include "params/spreadsheet_table.h"
 
 namespace kelvox {
 
@@ -32,8 +33,7 @@ namespace {
 GrowthParameters DefaultCulture(double m) { return {0.0046, 0.6, 1.35, 0.004, 0.23, m}; }
 
 std::vector<RunTableRow> DefaultRows(double m, RowSpacing spacing) {
-  const GrowthParameters parameters = DefaultCulture(m);
-  return RunTableRows(PlanGrowthRun(parameters, SeriesMode::kRun), parameters, spacing);
+  return RunTableRows(PlanGrowthRun(DefaultCulture(m), SeriesMode::kRun), spacing);
 }
 
 // ---- Round-trip number text ------------------------------------------------
@@ -96,22 +96,23 @@ TEST(RoundTripText, ReadsBackAsTheSameDouble) {
 
 // ---- Rows of a run -----------------------------------------------------------
 
-TEST(RunTableRows, HourlyWithMaintenanceEndsAtZeroBiomass) {
+TEST(RunTableRows, HourlyWithMaintenanceEndsAtTheModelsBiomass) {
   const std::vector<RunTableRow> rows = DefaultRows(0.25, RowSpacing::kHourly);
   ASSERT_EQ(rows.size(), 44u);  // hours 0 to 43
   EXPECT_EQ(rows.front(), (RunTableRow{0.0, 0.0046, 0.6}));
   for (std::size_t hour = 0; hour < rows.size(); ++hour) {
     EXPECT_EQ(rows[hour].time, static_cast<double>(hour));
   }
-  // The series ends at 5.209958485154042e-06; the last frame shows 0.
-  EXPECT_EQ(rows.back(), (RunTableRow{43.0, 0.0, 0.0}));
+  // The series ends at 5.209958485154042e-06, which the last frame shows as 0
+  // but the table keeps.
+  EXPECT_EQ(rows.back(), (RunTableRow{43.0, 5.209958485154042e-06, 0.0}));
 }
 
 TEST(RunTableRows, EveryMinuteWithMaintenance) {
   const std::vector<RunTableRow> rows = DefaultRows(0.25, RowSpacing::kEveryMinute);
   ASSERT_EQ(rows.size(), 2581u);
   EXPECT_EQ(rows[1], (RunTableRow{0.016666666666666666, 0.004683647902869757, 0.5995529801324503}));
-  EXPECT_EQ(rows.back(), (RunTableRow{43.0, 0.0, 0.0}));
+  EXPECT_EQ(rows.back(), (RunTableRow{43.0, 5.209958485154042e-06, 0.0}));
 }
 
 // Without maintenance the last frame shows the series' own last value, which a
@@ -154,7 +155,7 @@ TEST(WriteRunTableCsv, IsTheTableOfTheWindowsSeries) {
       std::string written;
       WriteRunTableCsv(length, c.parameters, c.options, spacing,
                        [&written](std::string_view piece) { written += piece; });
-      EXPECT_EQ(written, RunTableCsv(RunTableRows(run, c.parameters, spacing))) << c.name;
+      EXPECT_EQ(written, RunTableCsv(RunTableRows(run, spacing))) << c.name;
     }
   }
 }
@@ -175,7 +176,7 @@ TEST(WriteRunTableCsv, WritesPiecesOfBoundedSize) {
     largest = std::max(largest, piece.size());
   });
   const PlannedRun run = PlanGrowthRun(slow, SeriesMode::kRun, options);
-  EXPECT_EQ(written, RunTableCsv(RunTableRows(run, slow, RowSpacing::kEveryMinute)));
+  EXPECT_EQ(written, RunTableCsv(RunTableRows(run, RowSpacing::kEveryMinute)));
   EXPECT_GT(pieces, 10u);
   EXPECT_LT(largest, std::size_t{80} << 10);
 }
@@ -202,6 +203,65 @@ TEST(RunTableCsv, HeaderThenOneRecordPerRowWithCrLf) {
             "0,0.0046,0.6\r\n"
             "1,5.209958485154042e-06,0\r\n");
   EXPECT_EQ(RunTableCsv({}), "Time [h],Biomass N [g/l],Nutrient S [g/l]\r\n");
+}
+
+// ---- Spreadsheet in the regional settings -----------------------------------
+
+const std::vector<RunTableRow> kTwoRows{{0.0, 0.0046, 0.6}, {1.0, 5.209958485154042e-06, 0.0}};
+const TableCulture kColi{"Escherichia coli", "glucose", DefaultCulture(0.25)};
+
+TEST(SpreadsheetTable, DecimalCommaWithSemicolons) {
+  EXPECT_EQ(SpreadsheetTable(kTwoRows, kColi, {",", "."}),
+            "\xEF\xBB\xBF"
+            "Bacteria;Escherichia coli\r\n"
+            "Nutrient;glucose\r\n"
+            "N0 [g/l];0,0046\r\n"
+            "S0 [g/l];0,6\r\n"
+            "r [1/h];1,35\r\n"
+            "a [g/l];0,004\r\n"
+            "γ;0,23\r\n"
+            "m [1/h];0,25\r\n"
+            "\r\n"
+            "Time [h];Biomass N [g/l];Nutrient S [g/l]\r\n"
+            "0;0,0046;0,6\r\n"
+            "1;5,209958485154042e-06;0\r\n");
+}
+
+TEST(SpreadsheetTable, DecimalPointWithCommas) {
+  const std::string table = SpreadsheetTable(kTwoRows, kColi, {".", ","});
+  EXPECT_TRUE(table.starts_with("\xEF\xBB\xBF" "Bacteria,Escherichia coli\r\n")) << table;
+  EXPECT_TRUE(table.ends_with("Time [h],Biomass N [g/l],Nutrient S [g/l]\r\n"
+                              "0,0.0046,0.6\r\n"
+                              "1,5.209958485154042e-06,0\r\n"))
+      << table;
+  // Thousands separators would split a number for a spreadsheet.
+  EXPECT_NE(SpreadsheetTable({{1234.5, 0.0, 0.0}}, kColi, {",", "."}).find("\r\n1234,5;0;0\r\n"),
+            std::string::npos);
+  EXPECT_EQ(SpreadsheetFieldSeparator({"٫", "٬"}), ',');
+}
+
+TEST(SpreadsheetTable, NamesStayTextAndInTheirCell) {
+  const struct {
+    const char* name;
+    const char* typed;
+    const char* field;
+  } cases[] = {
+      {"plain", "Bacillus subtilis", "Bacillus subtilis"},
+      {"field separator", "E. coli; K-12", "\"E. coli; K-12\""},
+      {"quotes", "the \"wild\" type", "\"the \"\"wild\"\" type\""},
+      {"formula", "=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\""},
+      {"plus", "+1", "'+1"},
+      {"minus", "-strain", "'-strain"},
+      {"at", "@home", "'@home"},
+      {"minus inside", "K-12", "K-12"},
+      {"empty", "", ""},
+  };
+  for (const auto& c : cases) {
+    const TableCulture culture{c.typed, "glucose", DefaultCulture(0.25)};
+    const std::string table = SpreadsheetTable({}, culture, {",", "."});
+    EXPECT_TRUE(table.starts_with("\xEF\xBB\xBF" "Bacteria;" + std::string(c.field) + "\r\n"))
+        << c.name << ": " << table;
+  }
 }
 
 // ---- Picture format by extension --------------------------------------------

@@ -110,6 +110,19 @@ std::optional<QString> FakeDialogs::SaveFile(const QString& title, const QString
   return answer;
 }
 
+std::optional<Dialogs::SaveChoice> FakeDialogs::SaveFileOfType(const QString& title,
+                                                               const QString& suggestedPath,
+                                                               const QString& filters) {
+  const std::optional<QString> file = SaveFile(title, suggestedPath, filters);
+  if (!file) return std::nullopt;
+  int type = 0;
+  if (!fileTypeAnswers.empty()) {
+    type = fileTypeAnswers.front();
+    fileTypeAnswers.pop_front();
+  }
+  return SaveChoice{*file, type};
+}
+
 // The printer writes a PDF file instead, which a test can read.
 bool FakeDialogs::SetUpPrinter(QPrinter& printer) {
   shown.push_back({QStringLiteral("print"), printer.docName(), {}, {}});

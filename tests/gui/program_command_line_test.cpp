@@ -123,30 +123,32 @@ class ProgramCommandLineTest : public QObject {
     QTest::addColumn<QString>("message");
 
     const QString header = QStringLiteral("Time [h],Biomass N [g/l],Nutrient S [g/l]");
+    // The last row holds the model's biomass, which the window's last frame shows as 0.
     QTest::newRow("hourly to standard output")
         << QStringList{"--series", "-"} << "" << 0 << "" << 45
-        << QStringList{"0=" + header, "1=0,0.0046,0.6", "-1=43,0,0"} << "";
+        << QStringList{"0=" + header, "1=0,0.0046,0.6", "-1=43,5.209958485154042e-06,0"} << "";
     QTest::newRow("every minute to a file")
         << QStringList{"--series", "{dir}/run.csv", "--every-minute"} << "" << 0 << "run.csv"
         << 2582
         << QStringList{"0=" + header,
                        "2=0.016666666666666666,0.004683647902869757,0.5995529801324503",
-                       "-1=43,0,0"}
+                       "-1=43,5.209958485154042e-06,0"}
         << "";
     QTest::newRow("no maintenance")
         << QStringList{"--m", "0", "--series", "-"} << "" << 0 << "" << 10
         << QStringList{"1=0,0.0046,0.6", "-1=8,0.14313578728402646,0"} << "";
     QTest::newRow("decimal comma locale")
         << QStringList{"--N0=0.0046", "--S0", "0.6", "--series", "-"} << "de_DE.UTF-8" << 0 << ""
-        << 45 << QStringList{"1=0,0.0046,0.6", "-1=43,0,0"} << "";
+        << 45 << QStringList{"1=0,0.0046,0.6", "-1=43,5.209958485154042e-06,0"} << "";
     QTest::newRow("sample file, options after it")
         << QStringList{"--series", "-",        "--r",
                        "1.35",     "--sample", "samples/Escherichia_coli_glucose_37.txt",
                        "--a",      "0.004"}
-        << "" << 0 << "" << 45 << QStringList{"1=0,0.0046,0.6", "-1=43,0,0"} << "";
+        << "" << 0 << "" << 45 << QStringList{"1=0,0.0046,0.6", "-1=43,5.209958485154042e-06,0"}
+        << "";
     QTest::newRow("lag of 2 h") << QStringList{"--lag", "2", "--series", "-"} << "" << 0 << "" << 47
                                 << QStringList{"1=0,0.0046,0.6", "2=1,0.0046,0.6", "3=2,0.0046,0.6",
-                                               "-1=45,0,0"}
+                                               "-1=45,5.209958485154042e-06,0"}
                                 << "";
     QTest::newRow("end at 5 h, no maintenance")
         << QStringList{"--end-at=5", "--m", "0", "--series", "-"} << "" << 0 << "" << 7
@@ -254,7 +256,7 @@ class ProgramCommandLineTest : public QObject {
         << "" << 0 << "" << 8 << QStringList{"1=0,0.0046,0.6"} << "";
     QTest::newRow("design units with the series")
         << QStringList{"--units", "design", "--series", "-"} << "" << 0 << "" << 45
-        << QStringList{"1=0,0.0046,0.6", "-1=43,0,0"} << "";
+        << QStringList{"1=0,0.0046,0.6", "-1=43,5.209958485154042e-06,0"} << "";
     QTest::newRow("nothing to write")
         << QStringList{"--N0", "1"} << "" << 2 << "" << 0 << QStringList{}
         << "kelvox: nothing to write: give --series FILE or --graph FILE (see --help)";
@@ -617,7 +619,7 @@ class ProgramCommandLineTest : public QObject {
     QTest::addColumn<QString>("text");  // a text the drawing holds
     QTest::newRow("designed") << QStringList{} << "Time";
     QTest::newRow("real units, log scale")
-        << QStringList{"--units", "real", "--log"} << "doubling time ln 2 / (r − m) = 0.630 h";
+        << QStringList{"--units", "real", "--log"} << "m = 1.09 per h, 0.474 decades per h";
   }
   void graphSvgIsADocument() {
     QFETCH(QStringList, arguments);
