@@ -120,6 +120,12 @@ void TfKelvox::tiBacteriaTimer() {
   AnnounceCultureChange(ui);
 }
 
+QString BiomassChangeExplanation() {
+  return QCoreApplication::translate(
+      "TfKelvox",
+      "ΔN: the change of the biomass over the last model minute, not over the hour shown");
+}
+
 // The time and the change of the biomass stay empty at the first frame.
 void TfKelvox::ShowFirstFrame() {
   iImagesMax = ImagesMax(aBacteria[0], rBacteriaMax);
@@ -136,7 +142,8 @@ void TfKelvox::ShowLaterFrame() {
   ShowReadOut(ui.edSimTime,
               QString::fromStdString(TimeReadOut(SimulatedHours(iStep, iSteps, iHours))));
   const double change = BiomassChange(aBacteria, iStep, iSteps);
-  ShowReadOut(ui.edSimBacteriaDiff, QString::fromStdString(ChangeReadOut(change)));
+  ShowReadOut(ui.edSimBacteriaDiff, QString::fromStdString(ChangeReadOut(change)),
+              BiomassChangeExplanation());
   SetFieldColour(ui.edSimBacteriaDiff, TrendColour(BiomassChangeTrend(change)));
 }
 

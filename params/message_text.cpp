@@ -14,10 +14,10 @@ std::string ErrorBoxText(std::string_view message) {
   return text;
 }
 
+// Each language places the exclamation mark: French sets a narrow space
+// before it.
 std::string InvalidDataText(std::string_view message) {
-  std::string text(message);
-  text += '!';
-  return text;
+  return WithArguments(Translated("Kelvox", "%1!"), {message});
 }
 
 std::string AboutText() {

@@ -25,6 +25,7 @@ test_packages=(
   librsvg2-bin
   emscripten node-acorn nodejs googletest chromium python3
   mingw-w64 wine64
+  libreoffice-calc-nogui
 )
 
 case "${1:-}" in
