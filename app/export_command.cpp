@@ -1,4 +1,3 @@
-#include <QCoreApplication>
 #include <QDir>
 #include <QStringList>
 #include <optional>
@@ -9,6 +8,7 @@
 #include "app/kelvox_main.h"
 #include "model/growth_parameters.h"
 #include "model/planned_run.h"
+#include "params/export_choice.h"
 #include "params/read_parameters.h"
 #include "params/run_table.h"
 #include "params/separators.h"
@@ -18,17 +18,9 @@ namespace kelvox {
 
 namespace {
 
-// The file types of the export, in the dialog's order: the table for a
-// spreadsheet in this computer's regional settings first, as the one most
-// users want, the plain CSV that --series writes one choice away.
-enum ExportType { kSpreadsheetTable = 0, kPlainCsv = 1 };
-
 QString ExportTypes() {
-  return QStringList{
-      QCoreApplication::translate(
-          "Kelvox", "Table for a spreadsheet in this computer's regional settings (*.csv)"),
-      QCoreApplication::translate("Kelvox",
-                                  "Plain CSV: decimal point, comma, English headers (*.csv)")}
+  return QStringList{QString::fromStdString(ExportFormName(ExportForm::kSpreadsheetTable)),
+                     QString::fromStdString(ExportFormName(ExportForm::kPlainCsv))}
       .join(QStringLiteral(";;"));
 }
 
@@ -47,16 +39,12 @@ void TfKelvox::ExportRunData(RowSpacing spacing) {
   ReadGrowthParameters(culture.bacteriaName, culture.nutrientName, culture.parameters);
   const PlannedRun run = PlanGrowthRun(culture.parameters, SeriesMode::kRun, runOptions);
 
-  const bool hourly = spacing == RowSpacing::kHourly;
   const std::optional<Dialogs::SaveChoice> choice = CurrentDialogs().SaveFileOfType(
-      hourly ? QCoreApplication::translate("Kelvox", "Export run data")
-             : QCoreApplication::translate("Kelvox", "Export run data per minute"),
-      QDir::current().filePath(hourly ? QStringLiteral("kelvox-run.csv")
-                                      : QStringLiteral("kelvox-run-per-minute.csv")),
-      ExportTypes());
+      QString::fromStdString(ExportTitle(spacing)),
+      QDir::current().filePath(QString::fromStdString(ExportFileName(spacing))), ExportTypes());
   if (!choice) return;
   const std::vector<RunTableRow> rows = RunTableRows(run, spacing);
-  const std::string table = choice->fileType == kPlainCsv
+  const std::string table = choice->fileType == static_cast<int>(ExportForm::kPlainCsv)
                                 ? RunTableCsv(rows)
                                 : SpreadsheetTable(rows, culture, CurrentSeparators());
   WriteWholeFile(choice->fileName, QByteArray::fromStdString(table));

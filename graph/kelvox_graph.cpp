@@ -33,10 +33,11 @@ TfKelvoxG::TfKelvoxG(QWidget* parent) : QWidget(parent, Qt::Window) {
 void TfKelvoxG::FormCreate() {
   iGraphWidth = ui.imGraph->width();
   iGraphHeight = ui.imGraph->height();
-  iGraphLeft = 90;
-  iGraphRight = iGraphWidth - 40;
-  iGraphTop = 60;
-  iGraphBottom = iGraphHeight - 40;
+  const PlotFrame frame = DesignedPlotFrame(iGraphWidth, iGraphHeight);
+  iGraphLeft = frame.left;
+  iGraphRight = frame.right;
+  iGraphTop = frame.top;
+  iGraphBottom = frame.bottom;
   bmGraph = QImage(iGraphWidth, iGraphHeight, QImage::Format_RGB32);
   bmGraph.fill(Qt::white);
   ui.imGraph->setPixmap(QPixmap::fromImage(bmGraph));

@@ -18,13 +18,14 @@ namespace kelvox {
 
 void TfKelvoxG::mGraphSaveImageClick() {
   const std::optional<QString> fileName = CurrentDialogs().SaveFile(
-      QCoreApplication::translate("Kelvox", "Save image"), QDir::current().filePath(QStringLiteral("kelvox-graph.png")),
-      QCoreApplication::translate("Kelvox", "PNG image (*.png);;SVG drawing (*.svg)"));
+      QString::fromStdString(SaveImageTitle()),
+      QDir::current().filePath(QString::fromLatin1(kGraphImageFileName)),
+      QString::fromStdString(ImageFileTypes()));
   if (!fileName) return;
   const std::optional<ImageFormat> format = ImageFormatOf(fileName->toStdString());
   if (!format) {
     CurrentDialogs().ShowErrorMessage(
-        QCoreApplication::translate("Kelvox", "Save image"),
+        QString::fromStdString(SaveImageTitle()),
         QCoreApplication::translate("Kelvox", "The file name must end in .png or .svg."));
     return;
   }

@@ -30,6 +30,10 @@ bool ReachesMaximum(double bacteria, double bacteriaMax) {
 
 }  // namespace
 
+PlotFrame DesignedPlotFrame(int32_t width, int32_t height) {
+  return {90, width - 40, 60, height - 40};
+}
+
 int32_t PointX(double time, int32_t hours, const PlotFrame& frame) {
   const double share = fp::Divide(time, static_cast<double>(hours));
   const double offset = fp::Multiply(static_cast<double>(frame.right - frame.left), share);

@@ -22,6 +22,10 @@ struct PlotFrame {
   int32_t bottom = 0;
 };
 
+// The designed plot area of a bitmap of width × height: room for the value
+// labels on the left, the curve titles above and the time labels below.
+PlotFrame DesignedPlotFrame(int32_t width, int32_t height);
+
 // x of a point `time` hours into a run of `hours` hours.
 int32_t PointX(double time, int32_t hours, const PlotFrame& frame);
 

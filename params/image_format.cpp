@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "params/translated_text.h"
+
 namespace kelvox {
 
 namespace {
@@ -20,6 +22,12 @@ std::optional<ImageFormat> ImageFormatOf(std::string_view fileName) {
   if (EndsWithIgnoringCase(fileName, ".png")) return ImageFormat::kPng;
   if (EndsWithIgnoringCase(fileName, ".svg")) return ImageFormat::kSvg;
   return std::nullopt;
+}
+
+std::string SaveImageTitle() { return Translated("Kelvox", "Save image"); }
+
+std::string ImageFileTypes() {
+  return Translated("Kelvox", "PNG image (*.png);;SVG drawing (*.svg)");
 }
 
 }  // namespace kelvox

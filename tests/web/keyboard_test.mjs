@@ -12,13 +12,13 @@ await runTest(async (browser) => {
   // buttons that can be used; the read-outs are no tab stops.
   await page.keyboard.press("F10");
   const order = [];
-  for (let i = 0; i < 10; ++i) {
+  for (let i = 0; i < 11; ++i) {
     await page.keyboard.press("Tab");
     order.push(await focused(page));
   }
   checkEqual(order.join(" "),
              "edBacteriaName edBacteria edNutrientName edNutrient edGrowthRate edHalfSaturation " +
-             "edYieldCoeff edMaintenance btSamples btStart",
+             "edYieldCoeff edMaintenance btSamples btGraph btStart",
              "tab order");
   await page.keyboard.press("F10");
   await page.keyboard.press("Tab");
@@ -40,8 +40,8 @@ await runTest(async (browser) => {
   await page.waitForFunction((before) => document.getElementById("edSimTime").value !== before, paused);
   // Stop by the button itself: its focus must not drop into a field, where
   // the next key would change a value.
-  for (let i = 0; i < 9; ++i) await page.keyboard.press("Tab");
-  checkEqual(await focused(page), "btStart", "Tab reaches Stop past Pause");
+  for (let i = 0; i < 10; ++i) await page.keyboard.press("Tab");
+  checkEqual(await focused(page), "btStart", "Tab reaches Stop past Pause and Graph");
   await page.keyboard.press("Space");
   checkEqual(await page.textContent("#btStart"), "Start", "stopped");
   check(await page.isDisabled("#btStart"), "Start disabled after Stop");

@@ -86,16 +86,43 @@ const Boxes = (function () {
     openModal(box, list.querySelector("button") || $("samplesCancel"));
   }
   // The arrow keys, Home and End go through the list as through a menu.
-  $("sampleList").addEventListener("keydown", (event) => {
-    const buttons = Array.from($("sampleList").querySelectorAll("button"));
-    const index = buttons.indexOf(document.activeElement);
-    const next = { ArrowDown: index + 1, ArrowUp: index - 1, Home: 0, End: buttons.length - 1 }[event.key];
-    if (next === undefined || index < 0) return;
-    event.preventDefault();
-    buttons[(next + buttons.length) % buttons.length].focus();
-  });
+  function goThroughList(list) {
+    list.addEventListener("keydown", (event) => {
+      const buttons = Array.from(list.querySelectorAll("button"));
+      const index = buttons.indexOf(document.activeElement);
+      const next = { ArrowDown: index + 1, ArrowUp: index - 1, Home: 0, End: buttons.length - 1 }[event.key];
+      if (next === undefined || index < 0) return;
+      event.preventDefault();
+      buttons[(next + buttons.length) % buttons.length].focus();
+    });
+  }
+  goThroughList($("sampleList"));
+  goThroughList($("choiceList"));
   $("sampleUpload").addEventListener("click", () => $("sampleFile").click());
   $("samplesCancel").addEventListener("click", () => $("samplesBox").close());
+
+  // A choice among a few forms, as a file dialog's types offer it; Cancel and
+  // Escape choose none.
+  function choose(title, options, onChoice) {
+    $("choiceCaption").textContent = title;
+    const list = $("choiceList");
+    list.replaceChildren();
+    const box = $("choiceBox");
+    options.forEach((text, index) => {
+      const item = document.createElement("li");
+      const button = document.createElement("button");
+      button.type = "button";
+      button.textContent = text;
+      button.addEventListener("click", () => {
+        box.close();
+        onChoice(index);
+      });
+      item.append(button);
+      list.append(item);
+    });
+    openModal(box, list.querySelector("button"));
+  }
+  $("choiceCancel").addEventListener("click", () => $("choiceBox").close());
 
   function help(text) {
     const memo = $("memoHelp");
@@ -125,8 +152,8 @@ const Boxes = (function () {
   });
 
   function anyOpen() {
-    return Array.from(document.querySelectorAll("dialog")).some((d) => d.open);
+    return Array.from(document.querySelectorAll("dialog")).some((d) => d.open && d.matches(":modal"));
   }
 
-  return { show, input, samples, help, about, anyOpen };
+  return { show, input, choose, samples, help, about, anyOpen };
 })();

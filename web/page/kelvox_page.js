@@ -23,6 +23,7 @@
   let session = null;
   let timer = null;
   let menuBar = null;
+  let graph = null;
   // The places of the pictures shown, in the window's client pixels.
   let places = [];
   let shown = 0;
@@ -222,6 +223,10 @@
     stage.classList.toggle("scaled", !layout.arranged);
     stage.style.setProperty("--scale", String(layout.percent / 100));
     fitCulture();
+    // The graph window, scaled as a whole and never arranged: its plot is a
+    // picture of a fixed size.
+    graph.fit(session.layoutFor(design.graph.width, design.graph.height, window.innerWidth,
+                                window.innerHeight, design.textSize).percent);
   }
 
   // ---- Commands -------------------------------------------------------------
@@ -236,7 +241,65 @@
     $("btStart").focus();
   }
 
+  // A file the browser saves among its downloads.
+  function download(fileName, blob) {
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(blob);
+    link.download = fileName;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+  }
+
+  // Invalid data stops the export before its forms are offered, as the
+  // desktop's file dialog is not shown then.
+  function exportRunData(everyMinute) {
+    const plain = session.exportRunData(fields(), everyMinute, true);
+    showView();
+    if (plain.message.text) {
+      Boxes.show(plain.message);
+      return;
+    }
+    const texts = core.exportTexts(everyMinute);
+    Boxes.choose(texts.title, [texts.spreadsheet, texts.plain], (form) => {
+      const reply = form === 1 ? plain : session.exportRunData(fields(), everyMinute, false);
+      if (reply.message.text) {
+        Boxes.show(reply.message);
+        return;
+      }
+      download(reply.fileName, new Blob([reply.table], { type: "text/csv" }));
+    });
+  }
+
+  function saveImage() {
+    const texts = core.imageTexts();
+    const types = texts.types.split(";;");
+    Boxes.choose(texts.title, types, (form) => {
+      if (form === 0) {
+        graph.pictureBlob().then((blob) => download(texts.fileName, blob));
+      }
+    });
+  }
+
+  const graphCommands = {
+    mGraphSaveImage: saveImage,
+    mGraphCopy() {
+      navigator.clipboard.write([new ClipboardItem({ "image/png": graph.pictureBlob() })])
+        .catch(() => {});
+    },
+    mGraphPrint() { window.print(); },
+  };
+
   const commands = {
+    btGraph() {
+      const reply = session.graph(fields());
+      showView();
+      Boxes.show(reply.message);
+      if (reply.shown) graph.show(reply);
+    },
+    mFileExport() { exportRunData(false); },
+    mFileExportMinutes() { exportRunData(true); },
     btStart() { Boxes.show(session.startOrStop(fields())); showView(); },
     btPause() { session.pauseOrResume(); showView(); },
     btSamples() {
@@ -331,11 +394,13 @@
       const initial = session.initialFields();
       for (const [key, id] of Object.entries(fieldIds)) $(id).value = initial[key];
       menuBar = MenuBar($("mMenu"), (id) => commands[id] && commands[id]());
-      for (const id of ["btStart", "btPause", "btSamples"]) {
+      for (const id of ["btStart", "btPause", "btGraph", "btSamples"]) {
         $(id).addEventListener("click", () => commands[id]());
       }
-      // The graph comes with the page's graph window.
-      $("btGraph").disabled = true;
+      graph = GraphWindow(design, graphCommands);
+      session.setGraphSize(graph.size.width, graph.size.height);
+      // Copying a picture needs a browser that lets a page write images.
+      $("mGraphCopy").disabled = !(window.ClipboardItem && navigator.clipboard && navigator.clipboard.write);
       for (const key of ["bacteria", "nutrient", "growthRate", "halfSaturation",
                          "yieldCoefficient", "maintenance"]) {
         const id = fieldIds[key];

@@ -4,6 +4,11 @@
 
 #include <emscripten/bind.h>
 
+#include <cstdint>
+#include <variant>
+
+#include "params/export_choice.h"
+#include "params/image_format.h"
 #include "params/input_box_text.h"
 #include "params/text_file.h"
 #include "web/session/web_session.h"
@@ -37,6 +42,127 @@ emscripten::val TickAsObject(WebSession& session) {
   object.set("newPlaces", IntArray(frame.newPlaces));
   object.set("barWidth", frame.barWidth);
   object.set("announcement", frame.announcement);
+  return object;
+}
+
+std::string HexColour(Rgb rgb) {
+  constexpr char kDigits[] = "0123456789abcdef";
+  std::string text = "#";
+  for (const std::uint8_t part : {rgb.red, rgb.green, rgb.blue}) {
+    text += kDigits[part >> 4];
+    text += kDigits[part & 15];
+  }
+  return text;
+}
+
+emscripten::val PenAsObject(const Pen& pen) {
+  emscripten::val object = emscripten::val::object();
+  object.set("colour", HexColour(pen.colour));
+  object.set("width", pen.width);
+  object.set("dashed", pen.style == LineStyle::kDashed);
+  return object;
+}
+
+// The display list as plain objects, one for each item, in drawing order; a
+// polyline's points as one array x, y, x, y, ...
+struct ItemAsObject {
+  emscripten::val operator()(const PlotRectangle& rectangle) const {
+    emscripten::val object = emscripten::val::object();
+    object.set("kind", std::string("rectangle"));
+    object.set("left", rectangle.topLeft.x);
+    object.set("top", rectangle.topLeft.y);
+    object.set("right", rectangle.bottomRight.x);
+    object.set("bottom", rectangle.bottomRight.y);
+    object.set("pen", PenAsObject(rectangle.pen));
+    object.set("fill", HexColour(rectangle.fill));
+    return object;
+  }
+  emscripten::val operator()(const PlotLine& line) const {
+    emscripten::val object = emscripten::val::object();
+    object.set("kind", std::string("line"));
+    object.set("points", IntArray({line.from.x, line.from.y, line.to.x, line.to.y}));
+    object.set("pen", PenAsObject(line.pen));
+    return object;
+  }
+  emscripten::val operator()(const PlotPolyline& polyline) const {
+    std::vector<int32_t> points;
+    points.reserve(2 * polyline.points.size());
+    for (const PlotPoint& point : polyline.points) {
+      points.push_back(point.x);
+      points.push_back(point.y);
+    }
+    emscripten::val object = emscripten::val::object();
+    object.set("kind", std::string("polyline"));
+    object.set("points", IntArray(points));
+    object.set("pen", PenAsObject(polyline.pen));
+    return object;
+  }
+  emscripten::val operator()(const PlotText& text) const {
+    static constexpr const char* kAlignments[] = {"left", "centre", "right"};
+    emscripten::val object = emscripten::val::object();
+    object.set("kind", std::string("text"));
+    object.set("x", text.anchor.x);
+    object.set("y", text.anchor.y);
+    object.set("text", text.text);
+    object.set("colour", HexColour(text.colour));
+    object.set("background", text.background ? emscripten::val(HexColour(*text.background))
+                                             : emscripten::val::null());
+    object.set("alignment", std::string(kAlignments[static_cast<int>(text.alignment)]));
+    return object;
+  }
+};
+
+emscripten::val PictureAsObject(const PlotPicture& picture) {
+  emscripten::val items = emscripten::val::array();
+  for (const PlotItem& item : picture.items) items.call<void>("push", std::visit(ItemAsObject{}, item));
+  emscripten::val object = emscripten::val::object();
+  object.set("width", picture.width);
+  object.set("height", picture.height);
+  object.set("items", items);
+  return object;
+}
+
+emscripten::val GraphAsObject(WebSession& session, const ParameterTexts& fields) {
+  const GraphReply reply = session.Graph(fields);
+  emscripten::val object = emscripten::val::object();
+  object.set("message", reply.message);
+  object.set("shown", reply.shown);
+  object.set("title", reply.title);
+  object.set("caption", reply.caption);
+  object.set("description", reply.description);
+  object.set("picture", PictureAsObject(reply.picture));
+  return object;
+}
+
+// The table as bytes: a text would lose its byte-order mark, which the
+// browser's UTF-8 decoder takes away.
+emscripten::val ExportOf(WebSession& session, const ParameterTexts& fields, bool everyMinute,
+                         bool plainCsv) {
+  const ExportReply reply = session.ExportRunData(
+      fields, everyMinute ? RowSpacing::kEveryMinute : RowSpacing::kHourly, plainCsv);
+  emscripten::val object = emscripten::val::object();
+  object.set("message", reply.message);
+  object.set("fileName", reply.fileName);
+  object.set("table", emscripten::val(emscripten::typed_memory_view(
+                          reply.table.size(), reinterpret_cast<const std::uint8_t*>(reply.table.data())))
+                          .call<emscripten::val>("slice"));
+  return object;
+}
+
+emscripten::val ExportTexts(bool everyMinute) {
+  const RowSpacing spacing = everyMinute ? RowSpacing::kEveryMinute : RowSpacing::kHourly;
+  emscripten::val object = emscripten::val::object();
+  object.set("title", ExportTitle(spacing));
+  object.set("spreadsheet", ExportFormName(ExportForm::kSpreadsheetTable));
+  object.set("plain", ExportFormName(ExportForm::kPlainCsv));
+  return object;
+}
+
+emscripten::val ImageTexts() {
+  emscripten::val object = emscripten::val::object();
+  object.set("title", SaveImageTitle());
+  object.set("types", ImageFileTypes());
+  object.set("fileName", std::string(kGraphImageFileName));
   return object;
 }
 
@@ -95,6 +221,8 @@ EMSCRIPTEN_BINDINGS(kelvox_web) {
   // The most bytes a sample may have: the page hands on no more than one
   // beyond, enough for the reader's message, whatever the file's size.
   emscripten::function("textFileLimit", +[] { return static_cast<double>(kTextFileLimit); });
+  emscripten::function("exportTexts", &ExportTexts);
+  emscripten::function("imageTexts", &ImageTexts);
   value_object<PageLayout>("PageLayout")
       .field("percent", &PageLayout::percent)
       .field("arranged", &PageLayout::arranged);
@@ -111,6 +239,9 @@ EMSCRIPTEN_BINDINGS(kelvox_web) {
       .function("newRun", &WebSession::New)
       .function("reset", &WebSession::Reset)
       .function("hideGrowthHint", &WebSession::HideGrowthHint)
+      .function("setGraphSize", &WebSession::SetGraphSize)
+      .function("graph", &GraphAsObject)
+      .function("exportRunData", &ExportOf)
       .function("sampleFiles", &SampleFilesAsArray)
       .function("loadBundledSample", &WebSession::LoadBundledSample)
       .function("loadUploadedSample", &WebSession::LoadUploadedSample)

@@ -23,6 +23,7 @@
 #include "params/screen_reader_text.h"
 #include "params/separators.h"
 #include "params/translated_text.h"
+#include "web/session/message_guard.h"
 
 namespace kelvox::web {
 
@@ -38,9 +39,6 @@ constexpr char kDefaultSample[] = "./samples/Escherichia_coli_glucose_37.txt";
 constexpr char kBacteriaHelp[] = "help1.txt";
 constexpr char kProgramHelp[] = "help2.txt";
 constexpr char kPageKeysHelp[] = "help-web-keys.txt";
-
-// The program's name, the caption of the standard error box.
-constexpr char kProgramName[] = "kelvox";
 
 // A file's own name without any folder: an uploaded name is the browser's to
 // give, and must not reach outside the upload folder.
@@ -66,20 +64,6 @@ fs::path NewUploadFolder() {
   }
   return {};
 }
-
-// Every error ends the command that raised it and becomes the page's box: bad
-// data the "Invalid data" box, anything else the standard error box.
-Message Guarded(const std::function<void()>& command) {
-  try {
-    command();
-  } catch (const InvalidDataError& error) {
-    return {Translated("Kelvox", "Invalid data"), InvalidDataText(error.what()), false};
-  } catch (const std::exception& error) {
-    return {kProgramName, ErrorBoxText(error.what()), true};
-  }
-  return {};
-}
-
 
 }  // namespace
 
@@ -131,10 +115,7 @@ Message WebSession::StartOrStop(const ParameterTexts& fields) {
     std::string bacteriaName;
     std::string nutrientName;
     GrowthParameters parameters;
-    std::string errorText;
-    ParseParameters(fields, zeroMaintenanceAllowed_, bacteriaName, nutrientName, parameters,
-                    errorText);
-    if (!errorText.empty()) throw InvalidDataError(errorText);
+    ReadCulture(fields, bacteriaName, nutrientName, parameters);
     bacteriaName_ = bacteriaName;
     nutrientName_ = nutrientName;
     growthRate_ = parameters.r;
@@ -149,6 +130,14 @@ Message WebSession::StartOrStop(const ParameterTexts& fields) {
     timerInterval_ = kFirstFrameInterval;
     state_ = RunState::kRunning;
   });
+}
+
+void WebSession::ReadCulture(const ParameterTexts& fields, std::string& bacteriaName,
+                             std::string& nutrientName, GrowthParameters& parameters) const {
+  std::string errorText;
+  ParseParameters(fields, zeroMaintenanceAllowed_, bacteriaName, nutrientName, parameters,
+                  errorText);
+  if (!errorText.empty()) throw InvalidDataError(errorText);
 }
 
 void WebSession::StopRun() { state_ = RunState::kEnded; }

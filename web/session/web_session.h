@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "app/frame_values.h"
+#include "graph/plot_picture.h"
 #include "model/planned_run.h"
 #include "model/run_options.h"
 #include "params/display_scale.h"
 #include "params/parameter_checks.h"
+#include "params/run_table.h"
 #include "params/sample_file.h"
 
 namespace kelvox::web {
@@ -83,6 +85,26 @@ struct TextReply {
   std::string text;
 };
 
+// The Graph command's plot: the captions, the picture as the core describes
+// it and the screen reader's description. A culture that cannot be planned
+// leaves the cleared picture with its axes, a message, and no window shown.
+struct GraphReply {
+  Message message;
+  bool shown = false;
+  std::string title;
+  std::string caption;
+  std::string description;
+  PlotPicture picture;
+};
+
+// A run's table as the export writes it, with the file name proposed; no
+// table when the message says why.
+struct ExportReply {
+  Message message;
+  std::string fileName;
+  std::string table;
+};
+
 // How the page lays out the designed window: at `percent` of its size, or,
 // where that would make its text too small to read, arranged for the screen.
 struct PageLayout {
@@ -120,6 +142,15 @@ class WebSession {
   // Changing a number ends what the hint says about the last values read.
   void HideGrowthHint();
 
+  // The plot's bitmap size, as the graph window designs it.
+  void SetGraphSize(int32_t width, int32_t height);
+  // Graph: the fields' culture planned with the run's settings, on the graph's
+  // own values, so that a run playing is not disturbed.
+  GraphReply Graph(const ParameterTexts& fields);
+  // Export run data: the fields' culture as Start would run it, in the plain
+  // CSV or the spreadsheet's form.
+  ExportReply ExportRunData(const ParameterTexts& fields, RowSpacing spacing, bool plainCsv);
+
   // The bundled sample files, by their names below samples/.
   std::vector<std::string> SampleFiles() const;
   FieldsReply LoadBundledSample(const std::string& name);
@@ -152,6 +183,9 @@ class WebSession {
  private:
   enum class RunState { kIdle, kRunning, kPaused, kEnded };
 
+  // The fields read as Start reads them; bad data raises InvalidDataError.
+  void ReadCulture(const ParameterTexts& fields, std::string& bacteriaName,
+                   std::string& nutrientName, GrowthParameters& parameters) const;
   FieldsReply LoadSample(const std::string& path, const std::string& shownName);
   Message SetRunOption(const std::function<std::string(RunOptions&)>& read);
   void StopRun();
@@ -185,6 +219,8 @@ class WebSession {
   double growthRate_ = 0.0;
   double halfSaturation_ = 0.0;
 
+  int32_t graphWidth_ = 0;
+  int32_t graphHeight_ = 0;
   int32_t cultureWidth_ = 0;
   int32_t cultureHeight_ = 0;
 

@@ -30,12 +30,14 @@ GROUPS = [
 ]
 
 # Menu items that have no meaning in a page (the browser closes it) or come
-# with the graph, the export and the translations of the page.
-LEFT_OUT = {"mFileExport", "mFileExportMinutes", "mFileExit", "mSettingsLanguage",
-            "mSettingsDisplayNote"}
+# with the translations of the page.
+LEFT_OUT = {"mFileExit", "mSettingsLanguage", "mSettingsDisplayNote"}
 
 # What the desktop's screen reader texts name the culture area.
 CULTURE_NAME = "Culture"
+GRAPH_NAME = "Growth graph"
+# The graph dialog's title bar, above the window's designed client area.
+GRAPH_TITLE_BAR = 28
 
 
 def rect_of(widget):
@@ -296,6 +298,73 @@ class Page:
         return "\n".join(self.rules)
 
 
+class GraphPage:
+    """The graph window as a dialog of the page: its captions, plot, buttons
+    and the plot's menu, at their designed places in the designed size."""
+
+    def __init__(self, ui_path):
+        root = ET.parse(ui_path).getroot()
+        self.window = root.find("widget")
+        self.widgets = {w.get("name"): w for w in self.window.findall("widget")}
+        self.actions = [a for a in self.window.findall("action")]
+        size = prop(self.window, "minimumSize")
+        self.size = (int(size.findtext("width")), int(size.findtext("height")))
+        self.rules = []
+
+    def element(self, name):
+        w = self.widgets[name]
+        kind = w.get("class")
+        x, y, width, height = rect_of(w)
+        self.rules.append(css_rule(f"#graphClient #{name}", {
+            "left": f"{x}px", "top": f"{y}px", "width": f"{width}px", "height": f"{height}px"}))
+        style = style_of(w)
+        if style:
+            self.rules.append(css_rule(f"#{name}", style))
+        text = html.escape(text_of(w))
+        tip = html.escape(text_of(w, "toolTip"))
+        title = f' title="{tip}"' if tip else ""
+        if kind == "QLabel" and name == "imGraph":
+            return (f'<canvas id="{name}" class="control" width="{width}" height="{height}" '
+                    f'role="img" aria-label="{GRAPH_NAME}" tabindex="0" aria-haspopup="menu" '
+                    'aria-describedby="graphDescription">'
+                    '</canvas><span id="graphDescription" class="forScreenReaders"></span>')
+        if kind == "QLabel":
+            font = prop(w, "font")
+            if font is not None and font.findtext("bold") == "true":
+                return f'<h3 id="{name}" class="control">{text}</h3>'
+            return f'<p id="{name}" class="control">{text}</p>'
+        if kind == "QToolButton":
+            return (f'<button id="{name}" class="control button" type="button" aria-haspopup="menu" '
+                    f'aria-expanded="false"{title}>{text} ▾</button>')
+        if kind == "QPushButton":
+            return f'<button id="{name}" class="control button" type="button"{title}>{text}</button>'
+        raise ValueError(f"no page element for {kind} {name}")
+
+    def plot_menu(self):
+        items = "".join(
+            f'<li role="none"><button type="button" role="menuitem" id="{a.get("name")}" '
+            f'tabindex="-1">{html.escape(text_of(a))}</button></li>' for a in self.actions)
+        return f'<ul id="graphMenu" role="menu" aria-labelledby="imGraph" hidden>{items}</ul>'
+
+    def dialog_html(self):
+        inner = "".join(self.element(n) for n in self.widgets)
+        title = html.escape(text_of(self.window, "windowTitle"))
+        return (f'<dialog id="fKelvoxG" aria-labelledby="graphWindowTitle">'
+                f'<div id="graphFrame"><h2 id="graphWindowTitle">{title}</h2>'
+                f'<div id="graphClient">{inner}{self.plot_menu()}</div></div></dialog>')
+
+    def design(self):
+        plot = rect_of(self.widgets["imGraph"])
+        return {"width": self.size[0], "height": self.size[1] + GRAPH_TITLE_BAR,
+                "plot": {"left": plot[0], "top": plot[1], "width": plot[2], "height": plot[3]}}
+
+    def css(self):
+        self.rules.append(css_rule(":root", {
+            "--graph-width": f"{self.size[0]}px", "--graph-height": f"{self.size[1]}px",
+            "--graph-title-bar": f"{GRAPH_TITLE_BAR}px"}))
+        return "\n".join(self.rules)
+
+
 def script_text(path):
     with open(path, encoding="utf-8") as f:
         # A script's text must not end the element it is put in.
@@ -305,6 +374,7 @@ def script_text(path):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--ui", required=True)
+    parser.add_argument("--graph-ui", required=True)
     parser.add_argument("--template", required=True)
     parser.add_argument("--style", required=True)
     parser.add_argument("--picture", required=True)
@@ -320,15 +390,19 @@ def main():
         style = f.read()
     with open(args.picture, "rb") as f:
         picture = "data:image/jpeg;base64," + base64.b64encode(f.read()).decode("ascii")
+    graph = GraphPage(args.graph_ui)
+    graph_dialog = graph.dialog_html()
     design = page.design()
+    design["graph"] = graph.design()
     design["picture"]["source"] = picture
     with open(args.template, encoding="utf-8") as f:
         template = f.read()
     scripts = "\n".join(f"<script>\n{script_text(s)}\n</script>" for s in args.script)
     replacements = {
         "@TITLE@": html.escape(design["title"]),
-        "@STYLE@": menu_and_layout + "\n" + style,
+        "@STYLE@": menu_and_layout + "\n" + graph.css() + "\n" + style,
         "@WINDOW@": window,
+        "@GRAPH@": graph_dialog,
         "@DESIGN@": json.dumps(design).replace("</", "<\\/"),
         "@CORE@": script_text(args.core),
         "@SCRIPTS@": scripts,
