@@ -609,6 +609,33 @@ und kein Bildschirm wird gebraucht.
     </message>
 </context>
 <context>
+    <name>KelvoxWeb</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>A file from this computer...</source>
+        <translation>Eine Datei von diesem Computer...</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+</context>
+<context>
     <name>TfKelvox</name>
     <message>
         <source>Bacteria growth</source>

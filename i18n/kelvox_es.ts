@@ -611,6 +611,33 @@ ventana y no hace falta pantalla.
     </message>
 </context>
 <context>
+    <name>KelvoxWeb</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Interrumpir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>A file from this computer...</source>
+        <translation>Un archivo de este ordenador...</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+</context>
+<context>
     <name>TfKelvox</name>
     <message>
         <source>Bacteria growth</source>

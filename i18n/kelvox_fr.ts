@@ -611,6 +611,33 @@ ne s&apos;ouvre et aucun écran n&apos;est nécessaire.
     </message>
 </context>
 <context>
+    <name>KelvoxWeb</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>A file from this computer...</source>
+        <translation>Un fichier de cet ordinateur...</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+</context>
+<context>
     <name>TfKelvox</name>
     <message>
         <source>Bacteria growth</source>

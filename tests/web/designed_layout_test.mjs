@@ -1,4 +1,5 @@
-// At 100 % every control stands where the window's designed layout puts it:
+// At 100 % every control stands where the window's designed layout puts it,
+// a caption wider than its design grown to the left of its place:
 // the page takes its geometry from assets/kelvox_main.ui, read here on its own.
 import { readFile } from "node:fs/promises";
 import { join } from "node:path";
@@ -11,7 +12,7 @@ const designed = [];
 for (const match of ui.matchAll(/<widget class="(\w+)" name="(\w+)">\s*(?:<property name="enabled">[\s\S]*?<\/property>\s*)?<property name="geometry">\s*<rect>([\s\S]*?)<\/rect>/g)) {
   const [, kind, name, rect] = match;
   if (kind === "QMainWindow" || kind === "QMenuBar") continue;
-  designed.push({ name, left: number(rect, "x"), top: number(rect, "y"),
+  designed.push({ kind, name, left: number(rect, "x"), top: number(rect, "y"),
                   width: number(rect, "width"), height: number(rect, "height") });
 }
 const menuHeight = Number(ui.match(/name="mMenu">\s*<property name="geometry">[\s\S]*?<height>(\d+)<\/height>/)[1]);
@@ -34,6 +35,12 @@ await runTest(async (browser) => {
       const box = element.getBoundingClientRect();
       const place = [box.left - window.left, box.top - window.top - menuHeight, box.width, box.height];
       const wanted = [control.left, control.top, control.width, control.height];
+      // A caption wider than its design grows to the left, as on the desktop:
+      // its right edge stays.
+      if (control.kind === "QLabel" && place[2] > control.width + 0.5) {
+        place[0] += place[2] - control.width;
+        place[2] = control.width;
+      }
       if (place.some((value, i) => Math.abs(value - wanted[i]) > 0.5)) {
         found.push(`${control.name} at ${place.join(",")}, designed ${wanted.join(",")}`);
       }

@@ -79,7 +79,7 @@ await runTest(async (browser) => {
   const sheet = await download(page, "mFileExport", 1);
   checkEqual(sheet.bytes.subarray(0, 3).toString("hex"), "efbbbf", "a byte-order mark");
   const lines = rowsOf(sheet.bytes.subarray(3).toString("utf8"), ";");
-  checkEqual(lines[0].join(";"), "Bacteria;Escherichia coli", "the organism's line");
+  checkEqual(lines[0].join(";"), "Bakterien;Escherichia coli", "the organism's line, in German");
   const numbers = lines.slice(lines.length - (plain.length - 1));
   checkEqual(numbers.length, plain.length - 1, "one record for each row");
   numbers.forEach((record, k) => {
@@ -88,7 +88,7 @@ await runTest(async (browser) => {
   // Bad data: the message, and no table offered.
   await page.fill("#edYieldCoeff", "0");
   await chooseMenuItem(page, "mFile", "mFileExport");
-  checkEqual((await takeMessage(page)).text, "Growth yield coefficient must be greater than 0!", "bad data");
+  checkEqual((await takeMessage(page)).text, "Der Ertragskoeffizient muss größer als 0 sein!", "bad data, in German");
   check(!(await page.isVisible("#choiceBox")), "no forms offered for bad data");
   await context.close();
 });

@@ -14,6 +14,11 @@
   const readOuts = ["edSimTime", "edSimBacteria", "edSimBacteriaDiff", "edSimNutrient"];
   const trendClasses = ["growth", "decline", ""];
   const settingsKey = "kelvox.settings";
+  const languageKey = "kelvox.language";
+  const languageItems = {
+    mSettingsLanguageSystem: "", mSettingsLanguageEn: "en", mSettingsLanguageDe: "de",
+    mSettingsLanguageEs: "es", mSettingsLanguageFr: "fr",
+  };
   const displayItems = {
     mSettingsDisplayAuto: "automatic", mSettingsDisplayFit: "fit", mSettingsDisplay75: "75",
     mSettingsDisplay100: "100", mSettingsDisplay125: "125", mSettingsDisplay150: "150",
@@ -213,6 +218,60 @@
     }
   }
 
+  // ---- Language ----------------------------------------------------------------
+
+  function storedLanguage() {
+    try {
+      const stored = localStorage.getItem(languageKey);
+      return Object.values(languageItems).includes(stored) ? stored : "";
+    } catch (error) {
+      return "";
+    }
+  }
+
+  // The windows' texts come from their designed forms, in English; each
+  // window's texts are translated as its desktop form's are, the boxes'
+  // words by the element that shows them.
+  function translatePage(language) {
+    const translations = JSON.parse($("translations").textContent);
+    core.useTranslations(language, translations[language] || []);
+    document.documentElement.lang = language;
+    document.title = core.translated("TfKelvox", document.title);
+    const windows = [[$("fKelvox"), "TfKelvox"], [$("fKelvoxG"), "TfKelvoxG"], [$("pnAbout"), "Kelvox"],
+                     [$("helpWindow"), "TfKelvoxH"]];
+    for (const [root, context] of windows) {
+      const walker = document.createTreeWalker(root, NodeFilter.SHOW_TEXT);
+      for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+        const text = node.nodeValue.trim();
+        if (text) node.nodeValue = node.nodeValue.replace(text, core.translated(context, text));
+      }
+      for (const element of root.querySelectorAll("[title], [aria-label]")) {
+        for (const name of ["title", "aria-label"]) {
+          const text = element.getAttribute(name);
+          if (text) element.setAttribute(name, core.translated(context, text));
+        }
+      }
+    }
+    // "id" names an element's text, "id@name" its attribute.
+    for (const [key, text] of Object.entries(core.pageWords())) {
+      const [id, attribute] = key.split("@");
+      if (attribute) $(id).setAttribute(attribute, text); else $(id).textContent = text;
+    }
+  }
+
+  function chooseLanguage(code) {
+    try {
+      if (code) localStorage.setItem(languageKey, code); else localStorage.removeItem(languageKey);
+    } catch (error) {
+      // No storage: the choice lasts as long as the page.
+    }
+    tickLanguage(code);
+  }
+
+  function tickLanguage(code) {
+    for (const [id, itemCode] of Object.entries(languageItems)) menuBar.setChecked(id, itemCode === code);
+  }
+
   // ---- Layout ---------------------------------------------------------------
 
   function layOut() {
@@ -345,6 +404,7 @@
     mHelpSample() { Boxes.help(session.aboutSampleText()); },
     mHelpAbout() { Boxes.about(session.aboutText()); },
   };
+  for (const [id, code] of Object.entries(languageItems)) commands[id] = () => chooseLanguage(code);
   for (const [id, name] of Object.entries(displayItems)) {
     commands[id] = () => { session.setDisplaySize(name); settingsChanged(); layOut(); };
   }
@@ -391,12 +451,15 @@
       const [decimal, thousands] = separators();
       session.setSeparators(decimal, thousands);
       restoreSettings();
+      const chosenLanguage = storedLanguage();
+      translatePage(core.pageLanguage(chosenLanguage, Array.from(navigator.languages || [navigator.language])));
       const initial = session.initialFields();
       for (const [key, id] of Object.entries(fieldIds)) $(id).value = initial[key];
       menuBar = MenuBar($("mMenu"), (id) => commands[id] && commands[id]());
       for (const id of ["btStart", "btPause", "btGraph", "btSamples"]) {
         $(id).addEventListener("click", () => commands[id]());
       }
+      tickLanguage(chosenLanguage);
       graph = GraphWindow(design, graphCommands);
       session.setGraphSize(graph.size.width, graph.size.height);
       // Copying a picture needs a browser that lets a page write images.

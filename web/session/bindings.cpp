@@ -11,6 +11,7 @@
 #include "params/image_format.h"
 #include "params/input_box_text.h"
 #include "params/text_file.h"
+#include "web/session/page_translations.h"
 #include "web/session/web_session.h"
 
 namespace kelvox::web {
@@ -166,6 +167,20 @@ emscripten::val ImageTexts() {
   return object;
 }
 
+std::string LanguageOf(const std::string& chosen, emscripten::val browserLanguages) {
+  return PageLanguage(chosen, emscripten::vecFromJSArray<std::string>(browserLanguages));
+}
+
+void UseTranslations(const std::string& language, emscripten::val entries) {
+  UsePageTranslations(language, emscripten::vecFromJSArray<std::string>(entries));
+}
+
+emscripten::val PageWordsAsObject() {
+  emscripten::val object = emscripten::val::object();
+  for (const auto& [id, text] : PageWords()) object.set(id, text);
+  return object;
+}
+
 emscripten::val SampleFilesAsArray(const WebSession& session) {
   return TextArray(session.SampleFiles());
 }
@@ -223,6 +238,10 @@ EMSCRIPTEN_BINDINGS(kelvox_web) {
   emscripten::function("textFileLimit", +[] { return static_cast<double>(kTextFileLimit); });
   emscripten::function("exportTexts", &ExportTexts);
   emscripten::function("imageTexts", &ImageTexts);
+  emscripten::function("pageLanguage", &LanguageOf);
+  emscripten::function("useTranslations", &UseTranslations);
+  emscripten::function("translated", &PageText);
+  emscripten::function("pageWords", &PageWordsAsObject);
   value_object<PageLayout>("PageLayout")
       .field("percent", &PageLayout::percent)
       .field("arranged", &PageLayout::arranged);

@@ -13,6 +13,7 @@
 #include "app/frame_values.h"
 #include "model/growth_outlook.h"
 #include "model/invalid_data_error.h"
+#include "params/data_path.h"
 #include "params/help_file.h"
 #include "params/initial_values.h"
 #include "params/interval_setting.h"
@@ -24,6 +25,7 @@
 #include "params/separators.h"
 #include "params/translated_text.h"
 #include "web/session/message_guard.h"
+#include "web/session/page_translations.h"
 
 namespace kelvox::web {
 
@@ -394,7 +396,7 @@ void WebSession::RestoreSettings(const std::string& stored) {
 
 TextReply WebSession::BacteriaHelpText() const {
   TextReply reply;
-  reply.message = Guarded([&] { reply.text = ReadHelpFile(kBacteriaHelp); });
+  reply.message = Guarded([&] { reply.text = ReadHelpFile(TranslatedDataPath(kBacteriaHelp, PageTranslationLanguage(), "/")); });
   return reply;
 }
 
@@ -403,7 +405,8 @@ TextReply WebSession::BacteriaHelpText() const {
 TextReply WebSession::ProgramHelpText() const {
   TextReply reply;
   reply.message = Guarded([&] {
-    reply.text = ReadHelpFile(kProgramHelp) + "\n" + ReadHelpFile(kPageKeysHelp);
+    reply.text = ReadHelpFile(TranslatedDataPath(kProgramHelp, PageTranslationLanguage(), "/")) + "\n" +
+                 ReadHelpFile(TranslatedDataPath(kPageKeysHelp, PageTranslationLanguage(), "/"));
   });
   return reply;
 }

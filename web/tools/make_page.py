@@ -29,9 +29,9 @@ GROUPS = [
     ("runButtons", ["btSamples", "btPause", "btGraph", "btStart"]),
 ]
 
-# Menu items that have no meaning in a page (the browser closes it) or come
-# with the translations of the page.
-LEFT_OUT = {"mFileExit", "mSettingsLanguage", "mSettingsDisplayNote"}
+# Menu items that have no meaning in a page: the browser closes it and
+# chooses the display.
+LEFT_OUT = {"mFileExit", "mSettingsDisplayNote"}
 
 # What the desktop's screen reader texts name the culture area.
 CULTURE_NAME = "Culture"
@@ -125,6 +125,17 @@ class Page:
                 elif not name.startswith("la") and y == fy + 4 and 0 <= fx - (x + width) <= 4:
                     self.label_for[name] = f
 
+    def is_beside_its_field(self, name):
+        """Whether a control other than a label follows the caption on its row."""
+        x, y, width, height = rect_of(self.widgets[name])
+        for other, w in self.widgets.items():
+            r = rect_of(w)
+            if w.get("class") == "QLabel" or r is None or other == name:
+                continue
+            if 0 <= r[0] - (x + width) <= 12 and r[1] < y + height and y < r[1] + r[3]:
+                return True
+        return False
+
     def place(self, name, rect, parent=(0, 0)):
         x, y, w, h = rect
         self.rules.append(css_rule(f".scaled #{name}", {
@@ -136,6 +147,13 @@ class Page:
         kind = w.get("class")
         rect = rect_of(w)
         self.place(name, rect)
+        if kind == "QLabel" and self.is_beside_its_field(name):
+            # As on the desktop, a caption wider than its design grows to the
+            # left and keeps its gap before the field.
+            x, y, width, height = rect
+            self.rules.append(css_rule(f".scaled #{name}", {
+                "left": "auto", "right": f"{self.client_size[0] - x - width}px",
+                "width": "auto", "min-width": f"{width}px"}))
         style = style_of(w)
         if style:
             self.rules.append(css_rule(f"#{name}", style))
@@ -261,8 +279,10 @@ class Page:
                 out.append(f'<li role="none"><button type="button" role="menuitemcheckbox" id="{name}" '
                            f'aria-checked="{checked}" tabindex="-1">{title}</button></li>')
             else:
+                # A note in the menu, as the desktop's disabled item.
+                disabled = ' aria-disabled="true"' if text_of(action, "enabled") == "false" else ""
                 out.append(f'<li role="none"><button type="button" role="menuitem" id="{name}" '
-                           f'tabindex="-1">{title}</button></li>')
+                           f'tabindex="-1"{disabled}>{title}</button></li>')
         return "".join(out)
 
     def menu_html(self):
@@ -335,7 +355,7 @@ class GraphPage:
             return f'<p id="{name}" class="control">{text}</p>'
         if kind == "QToolButton":
             return (f'<button id="{name}" class="control button" type="button" aria-haspopup="menu" '
-                    f'aria-expanded="false"{title}>{text} ▾</button>')
+                    f'aria-expanded="false"{title}>{text}</button>')
         if kind == "QPushButton":
             return f'<button id="{name}" class="control button" type="button"{title}>{text}</button>'
         raise ValueError(f"no page element for {kind} {name}")
@@ -365,6 +385,20 @@ class GraphPage:
         return "\n".join(self.rules)
 
 
+def translations_of(ts_path):
+    """The finished translations of a Qt Linguist file, in threes: context,
+    source, translation."""
+    entries = []
+    for context in ET.parse(ts_path).getroot().findall("context"):
+        name = context.findtext("name")
+        for message in context.findall("message"):
+            translation = message.find("translation")
+            if translation is None or translation.get("type") in ("unfinished", "vanished", "obsolete"):
+                continue
+            entries += [name, message.findtext("source"), translation.text or ""]
+    return entries
+
+
 def script_text(path):
     with open(path, encoding="utf-8") as f:
         # A script's text must not end the element it is put in.
@@ -380,6 +414,8 @@ def main():
     parser.add_argument("--picture", required=True)
     parser.add_argument("--core", required=True)
     parser.add_argument("--script", action="append", default=[])
+    parser.add_argument("--translation", action="append", default=[],
+                        help="LANGUAGE=FILE.ts, the translations into LANGUAGE")
     parser.add_argument("--out", required=True)
     args = parser.parse_args()
 
@@ -405,6 +441,9 @@ def main():
         "@GRAPH@": graph_dialog,
         "@DESIGN@": json.dumps(design).replace("</", "<\\/"),
         "@CORE@": script_text(args.core),
+        "@TRANSLATIONS@": json.dumps({code: translations_of(path) for code, path in
+                                      (t.split("=", 1) for t in args.translation)},
+                                     ensure_ascii=False).replace("</", "<\\/"),
         "@SCRIPTS@": scripts,
     }
     for key, value in replacements.items():
