@@ -85,6 +85,12 @@ await runTest(async (browser) => {
       check(translations.has(shown.text), `${language}: "${shown.text}" (${shown.id}) is no translation of the file`);
       check(shown.fits, `${language}: "${shown.text}" does not fit ${shown.id}`);
     });
+    // The help in the language, from the desktop's own file.
+    await page.click("#btClose");
+    await chooseMenuItem(page, "mHelp", "mHelpBacteria");
+    await page.waitForSelector("#helpWindow[open]");
+    const help = (await readFile(join(sourceFolder, `help1.${language}.txt`), "utf8")).split("\n")[0].trim();
+    checkEqual((await page.textContent("#memoHelp")).split("\n")[0].trim(), help, `${language}: the help`);
     await context.close();
   }
 
