@@ -25,7 +25,8 @@ export async function launchBrowser() {
   return chromium.launch({ executablePath, args, headless: true });
 }
 
-const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css" };
+const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
+                ".webmanifest": "application/manifest+json", ".png": "image/png", ".svg": "image/svg+xml" };
 
 // Serves the site folder, and nothing outside it, on a free port of 127.0.0.1.
 export async function serveSite(folder = siteFolder) {

@@ -435,6 +435,13 @@
     if (!button.disabled) button.click();
   }
 
+  // Served over https or from this computer, the browser keeps the site for
+  // use without a network; opened from a disk it needs none.
+  function keepForOffline() {
+    if (!("serviceWorker" in navigator) || !window.isSecureContext || location.protocol === "file:") return;
+    navigator.serviceWorker.register("service-worker.js").catch(() => {});
+  }
+
   // ---- Start ----------------------------------------------------------------
 
   function separators() {
@@ -475,6 +482,7 @@
       layOut();
       image.decode().then(fitCulture, fitCulture);
       showView();
+      keepForOffline();
       document.body.dataset.ready = "true";
       $("btStart").focus();
     });
