@@ -1,5 +1,7 @@
 #include "graph/graph_options.h"
 
+#include "params/translated_text.h"
+
 namespace kelvox {
 
 bool TeachingPictureWanted(const GraphOptions& options, size_t keptRuns) {
@@ -14,6 +16,13 @@ std::optional<GraphUnits> UnitsNamed(std::string_view name) {
   if (name == "design") return GraphUnits::kDesign;
   if (name == "real") return GraphUnits::kReal;
   return std::nullopt;
+}
+
+TeachingItemTexts TeachingMenuTexts() {
+  return {Translated("TfKelvoxG", "Real units (g/l, hours)"),
+          Translated("TfKelvoxG", "Log scale for bacteria"),
+          Translated("TfKelvoxG", "Explain the model (S*, largest biomass)"),
+          Translated("TfKelvoxG", "Show values under the mouse")};
 }
 
 }  // namespace kelvox

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace kelvox {
@@ -24,5 +25,14 @@ bool TeachingPictureWanted(const GraphOptions& options, size_t keptRuns);
 // "design" or "real", as the settings and the command line spell the units.
 std::string_view UnitsName(GraphUnits units);
 std::optional<GraphUnits> UnitsNamed(std::string_view name);
+
+// The items of the "Teaching options" menu, in the user's language.
+struct TeachingItemTexts {
+  std::string realUnits;
+  std::string logScale;
+  std::string modelMarks;
+  std::string readValues;
+};
+TeachingItemTexts TeachingMenuTexts();
 
 }  // namespace kelvox

@@ -1,7 +1,6 @@
 #include "graph/teaching_panel.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
 #include <QFontInfo>
@@ -28,8 +27,8 @@ namespace {
 // The smallest font a title shrinks to before it is wrapped.
 constexpr int32_t kSmallestTitleSize = 11;
 
-QAction* OptionItem(QMenu& menu, const char* objectName, const QString& text) {
-  QAction* item = menu.addAction(text);
+QAction* OptionItem(QMenu& menu, const char* objectName, const std::string& text) {
+  QAction* item = menu.addAction(QString::fromStdString(text));
   item->setObjectName(QString::fromLatin1(objectName));
   item->setCheckable(true);
   return item;
@@ -50,16 +49,10 @@ TextMeasure PlotTextMeasure() {
 TeachingPanel::TeachingPanel(TfKelvoxG& window)
     : QObject(&window),
       menu(new QMenu(window.ui.btTeaching)),
-      mRealUnits(OptionItem(*menu, "mRealUnits",
-                            QCoreApplication::translate("TfKelvoxG", "Real units (g/l, hours)"))),
-      mLogScale(OptionItem(*menu, "mLogScale",
-                           QCoreApplication::translate("TfKelvoxG", "Log scale for bacteria"))),
-      mModelMarks(OptionItem(
-          *menu, "mModelMarks",
-          QCoreApplication::translate("TfKelvoxG", "Explain the model (S*, largest biomass)"))),
-      mReadValues(
-          OptionItem(*menu, "mReadValues",
-                     QCoreApplication::translate("TfKelvoxG", "Show values under the mouse"))),
+      mRealUnits(OptionItem(*menu, "mRealUnits", TeachingMenuTexts().realUnits)),
+      mLogScale(OptionItem(*menu, "mLogScale", TeachingMenuTexts().logScale)),
+      mModelMarks(OptionItem(*menu, "mModelMarks", TeachingMenuTexts().modelMarks)),
+      mReadValues(OptionItem(*menu, "mReadValues", TeachingMenuTexts().readValues)),
       window_(window),
       plot_(window.ui.imGraph),
       options_(LoadGraphOptions()),

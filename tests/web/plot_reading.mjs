@@ -20,7 +20,7 @@ export async function referencePicture(page, settings = {}) {
     };
     const fields = {};
     for (const [key, id] of Object.entries(ids)) fields[key] = document.getElementById(id).value;
-    return session.graph(fields).picture;
+    return session.graph(fields, PlotCanvas.measure, PlotCanvas.lineHeight()).view.picture;
   }, { settings });
 }
 

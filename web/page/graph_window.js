@@ -3,14 +3,23 @@
 // main window is, with the plot painted from the core's display list. It
 // does not block the main window, as the desktop's graph window does not;
 // Close and Escape hide it. The plot's menu opens by a right click, the
-// context menu key or Shift+F10, and follows the WAI-ARIA menu pattern.
-function GraphWindow(design, commands) {
+// context menu key or Shift+F10, and follows the WAI-ARIA menu pattern, as
+// does the menu of Teaching options. With "Show values under the mouse" the
+// values follow the pointer, and on the focused plot the arrow keys move a
+// cursor along the time axis hour by hour, its values announced.
+function GraphWindow(design, commands, teaching) {
   const $ = (id) => document.getElementById(id);
   const dialog = $("fKelvoxG");
   const plot = $("imGraph");
   const menu = $("graphMenu");
   const items = Array.from(menu.querySelectorAll('[role="menuitem"]'));
+  const optionsMenu = $("teachingMenu");
+  const optionItems = Array.from(optionsMenu.querySelectorAll('[role="menuitemcheckbox"]'));
+  const optionFlags = { mRealUnits: "realUnits", mLogScale: "logScale", mModelMarks: "modelMarks",
+                        mReadValues: "readValues" };
   let picture = null;
+  let readValues = false;
+  let cursorTime = null;
   let scale = 1;
   let returnFocus = null;
 
@@ -26,12 +35,26 @@ function GraphWindow(design, commands) {
     paint();
   }
 
+  // The window as the core's view has it: picture, note, buttons, ticks.
+  function showView(view) {
+    // Before the first plot there is no picture, only the options.
+    picture = view.picture.width > 0 ? view.picture : null;
+    paint();
+    $("StaticText1").hidden = !view.footnoteShown;
+    $("btKeepCurves").disabled = !view.keepEnabled;
+    $("btClearKept").disabled = !view.clearEnabled;
+    for (const [id, flag] of Object.entries(optionFlags)) {
+      $(id).setAttribute("aria-checked", view[flag] ? "true" : "false");
+    }
+    readValues = view.readValues;
+    hideReading();
+  }
+
   function show(reply) {
     $("stTitle").textContent = reply.title;
     $("stMonod").textContent = reply.caption;
     $("graphDescription").textContent = reply.description;
-    picture = reply.picture;
-    paint();
+    showView(reply.view);
     if (!dialog.open) {
       returnFocus = document.activeElement;
       dialog.show();
@@ -48,8 +71,116 @@ function GraphWindow(design, commands) {
 
   function close() {
     closeMenu();
+    closeOptions();
     dialog.close();
   }
+
+  // ---- Values under the pointer and the keyboard's cursor ---------------------
+
+  function hideReading() {
+    $("graphReading").hidden = true;
+    $("graphCursor").hidden = true;
+    cursorTime = null;
+  }
+
+  // `reading.x` is a column of the plot; the read-out stands beside it.
+  function showReading(reading, y) {
+    const box = $("graphReading");
+    if (!reading.text) {
+      hideReading();
+      return;
+    }
+    const plotBox = design.graph.plot;
+    box.textContent = reading.text;
+    box.hidden = false;
+    box.style.left = `${plotBox.left + reading.x + 12}px`;
+    box.style.top = `${plotBox.top + y}px`;
+    const cursor = $("graphCursor");
+    cursor.hidden = false;
+    cursor.style.left = `${plotBox.left + reading.x}px`;
+    cursor.style.top = `${plotBox.top}px`;
+    cursor.style.height = `${plotBox.height}px`;
+  }
+
+  function plotPoint(event) {
+    const box = plot.getBoundingClientRect();
+    return [Math.floor((event.clientX - box.left) / scale), Math.floor((event.clientY - box.top) / scale)];
+  }
+  plot.addEventListener("mousemove", (event) => {
+    if (!readValues) return;
+    const [x, y] = plotPoint(event);
+    showReading(teaching.readingAtX(x), y);
+  });
+  plot.addEventListener("mouseleave", hideReading);
+
+  function moveCursor(time) {
+    const reading = teaching.readingAtTime(time);
+    if (!reading.text) return;
+    cursorTime = reading.time;
+    showReading(reading, 20);
+    teaching.announce(reading.text.replace(/\n/g, ", "));
+  }
+  plot.addEventListener("keydown", (event) => {
+    if (!readValues) return;
+    const steps = { ArrowRight: 1, ArrowLeft: -1, PageUp: 10, PageDown: -10 };
+    if (event.key in steps) {
+      moveCursor(cursorTime === null ? 0 : cursorTime + steps[event.key]);
+    } else if (event.key === "Home") {
+      moveCursor(0);
+    } else if (event.key === "End") {
+      moveCursor(Number.MAX_VALUE);
+    } else {
+      return;
+    }
+    event.preventDefault();
+  });
+  plot.addEventListener("blur", hideReading);
+
+  // ---- Teaching options -------------------------------------------------------
+
+  function command(name) {
+    showView(teaching.command(name));
+  }
+  function openOptions(focusFirst) {
+    optionsMenu.hidden = false;
+    $("btTeaching").setAttribute("aria-expanded", "true");
+    if (focusFirst) optionItems[0].focus();
+  }
+  function closeOptions() {
+    if (optionsMenu.hidden) return;
+    optionsMenu.hidden = true;
+    $("btTeaching").setAttribute("aria-expanded", "false");
+  }
+  $("btTeaching").addEventListener("click", (event) => {
+    if (optionsMenu.hidden) openOptions(event.detail === 0); else closeOptions();
+  });
+  $("btTeaching").addEventListener("keydown", (event) => {
+    if (event.key !== "ArrowDown" && event.key !== "ArrowUp") return;
+    event.preventDefault();
+    openOptions(true);
+  });
+  optionsMenu.addEventListener("keydown", (event) => {
+    const index = optionItems.indexOf(document.activeElement);
+    const next = { ArrowDown: index + 1, ArrowUp: index - 1, Home: 0, End: optionItems.length - 1 }[event.key];
+    if (next !== undefined) {
+      optionItems[(next + optionItems.length) % optionItems.length].focus();
+    } else if (event.key === "Escape" || event.key === "Tab") {
+      closeOptions();
+      $("btTeaching").focus();
+    } else {
+      return;
+    }
+    event.preventDefault();
+    event.stopPropagation();
+  });
+  optionsMenu.addEventListener("click", (event) => {
+    const item = event.target.closest('[role="menuitemcheckbox"]');
+    if (!item) return;
+    closeOptions();
+    $("btTeaching").focus();
+    command(item.id);
+  });
+  for (const id of ["btKeepCurves", "btClearKept"]) $(id).addEventListener("click", () => command(id));
   dialog.addEventListener("close", () => {
     if (returnFocus && document.contains(returnFocus) && !returnFocus.disabled) returnFocus.focus();
     returnFocus = null;
@@ -103,15 +234,17 @@ function GraphWindow(design, commands) {
   });
   document.addEventListener("pointerdown", (event) => {
     if (!menu.contains(event.target)) closeMenu();
+    if (!optionsMenu.contains(event.target) && event.target !== $("btTeaching")) closeOptions();
   });
   dialog.addEventListener("keydown", (event) => {
-    if (event.key !== "Escape" || !menu.hidden) return;
+    if (event.key !== "Escape" || !menu.hidden || !optionsMenu.hidden) return;
     event.preventDefault();
     close();
   });
 
   return {
     show,
+    showView,
     fit,
     pictureBlob,
     picture: () => picture,

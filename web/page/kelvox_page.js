@@ -218,6 +218,29 @@
     }
   }
 
+  // The graph's teaching options, kept as the desktop keeps them; anything
+  // stored but true leaves an option off.
+  const graphKey = "kelvox.graph";
+  const graphFlags = ["realUnits", "logScale", "modelMarks", "readValues"];
+
+  function storeGraphOptions(view) {
+    try {
+      localStorage.setItem(graphKey, JSON.stringify(Object.fromEntries(graphFlags.map((f) => [f, view[f]]))));
+    } catch (error) {
+      // Storage refused: the options last as long as the page.
+    }
+  }
+
+  function restoreGraphOptions() {
+    let stored = {};
+    try {
+      stored = JSON.parse(localStorage.getItem(graphKey)) || {};
+    } catch (error) {
+      // Nothing readable stored: every option off.
+    }
+    session.useGraphOptions(...graphFlags.map((flag) => stored[flag] === true));
+  }
+
   // ---- Language ----------------------------------------------------------------
 
   function storedLanguage() {
@@ -352,7 +375,7 @@
 
   const commands = {
     btGraph() {
-      const reply = session.graph(fields());
+      const reply = session.graph(fields(), PlotCanvas.measure, PlotCanvas.lineHeight());
       showView();
       Boxes.show(reply.message);
       if (reply.shown) graph.show(reply);
@@ -467,7 +490,20 @@
         $(id).addEventListener("click", () => commands[id]());
       }
       tickLanguage(chosenLanguage);
-      graph = GraphWindow(design, graphCommands);
+      restoreGraphOptions();
+      for (const [id, text] of Object.entries(core.teachingItems())) $(id).textContent = text;
+      graph = GraphWindow(design, graphCommands, {
+        command(name) {
+          const view = session.graphCommand(name, PlotCanvas.measure, PlotCanvas.lineHeight());
+          storeGraphOptions(view);
+          return view;
+        },
+        readingAtX: (x) => session.readingAtX(x),
+        readingAtTime: (time) => session.readingAtTime(time),
+        announce,
+      });
+      // The kept options ticked before the first plot.
+      graph.showView(session.graphCommand("", PlotCanvas.measure, PlotCanvas.lineHeight()));
       session.setGraphSize(graph.size.width, graph.size.height);
       // Copying a picture needs a browser that lets a page write images.
       $("mGraphCopy").disabled = !(window.ClipboardItem && navigator.clipboard && navigator.clipboard.write);

@@ -90,5 +90,14 @@ const PlotCanvas = (function () {
     for (const item of picture.items) painters[item.kind](context, item);
   }
 
-  return { paint };
+  // Texts measured as `text` paints them, for the core's layout of the plot.
+  const measuring = document.createElement("canvas").getContext("2d");
+  measuring.font = font;
+  function measure(text) { return Math.round(measuring.measureText(text).width); }
+  function lineHeight() {
+    const metrics = measuring.measureText("Hg");
+    return Math.round(metrics.fontBoundingBoxAscent) + Math.round(metrics.fontBoundingBoxDescent);
+  }
+
+  return { paint, measure, lineHeight };
 })();

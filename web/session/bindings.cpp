@@ -123,7 +123,29 @@ emscripten::val PictureAsObject(const PlotPicture& picture) {
   return object;
 }
 
-emscripten::val GraphAsObject(WebSession& session, const ParameterTexts& fields) {
+// The plot's texts measured as the page's painter draws them: `measure`
+// gives a text's width, `height` the font's line height.
+TextMeasure PageTextMeasure(emscripten::val measure, int32_t height) {
+  return {[measure](const std::string& text) { return measure(text).as<int32_t>(); }, height};
+}
+
+emscripten::val GraphViewOf(WebSession& session, emscripten::val measure, int32_t height) {
+  const GraphView view = session.Teaching().View(session.GraphWidth(), session.GraphHeight(),
+                                                 PageTextMeasure(measure, height));
+  emscripten::val object = emscripten::val::object();
+  object.set("picture", PictureAsObject(view.picture));
+  object.set("footnoteShown", view.footnoteShown);
+  object.set("keepEnabled", view.keepEnabled);
+  object.set("clearEnabled", view.clearEnabled);
+  object.set("realUnits", view.options.units == GraphUnits::kReal);
+  object.set("logScale", view.options.logBiomass);
+  object.set("modelMarks", view.options.modelMarks);
+  object.set("readValues", view.options.readValues);
+  return object;
+}
+
+emscripten::val GraphAsObject(WebSession& session, const ParameterTexts& fields,
+                              emscripten::val measure, int32_t height) {
   const GraphReply reply = session.Graph(fields);
   emscripten::val object = emscripten::val::object();
   object.set("message", reply.message);
@@ -131,8 +153,45 @@ emscripten::val GraphAsObject(WebSession& session, const ParameterTexts& fields)
   object.set("title", reply.title);
   object.set("caption", reply.caption);
   object.set("description", reply.description);
-  object.set("picture", PictureAsObject(reply.picture));
+  object.set("view", GraphViewOf(session, measure, height));
   return object;
+}
+
+// A teaching option or button by its menu item's or button's name, then the
+// window's new view.
+emscripten::val GraphCommand(WebSession& session, const std::string& name, emscripten::val measure,
+                             int32_t height) {
+  GraphTeaching& teaching = session.Teaching();
+  if (name == "mRealUnits") teaching.ToggleRealUnits();
+  if (name == "mLogScale") teaching.Toggle(&GraphOptions::logBiomass);
+  if (name == "mModelMarks") teaching.Toggle(&GraphOptions::modelMarks);
+  if (name == "mReadValues") teaching.Toggle(&GraphOptions::readValues);
+  if (name == "btKeepCurves") teaching.KeepCurves();
+  if (name == "btClearKept") teaching.ClearKept();
+  return GraphViewOf(session, measure, height);
+}
+
+// The stored options: anything but true leaves an option off.
+void UseGraphOptions(WebSession& session, bool realUnits, bool logScale, bool modelMarks,
+                     bool readValues) {
+  session.Teaching().UseOptions(
+      {realUnits ? GraphUnits::kReal : GraphUnits::kDesign, logScale, modelMarks, readValues});
+}
+
+emscripten::val ReadingAsObject(const GraphReading& reading) {
+  emscripten::val object = emscripten::val::object();
+  object.set("text", reading.text);
+  object.set("time", reading.time);
+  object.set("x", reading.x);
+  return object;
+}
+
+emscripten::val ReadingAtX(WebSession& session, int32_t x) {
+  return ReadingAsObject(session.Teaching().ReadingAtX(x));
+}
+
+emscripten::val ReadingAtTime(WebSession& session, double time) {
+  return ReadingAsObject(session.Teaching().ReadingAtTime(time));
 }
 
 // The table as bytes: a text would lose its byte-order mark, which the
@@ -178,6 +237,16 @@ void UseTranslations(const std::string& language, emscripten::val entries) {
 emscripten::val PageWordsAsObject() {
   emscripten::val object = emscripten::val::object();
   for (const auto& [id, text] : PageWords()) object.set(id, text);
+  return object;
+}
+
+emscripten::val TeachingItems() {
+  const TeachingItemTexts texts = TeachingMenuTexts();
+  emscripten::val object = emscripten::val::object();
+  object.set("mRealUnits", texts.realUnits);
+  object.set("mLogScale", texts.logScale);
+  object.set("mModelMarks", texts.modelMarks);
+  object.set("mReadValues", texts.readValues);
   return object;
 }
 
@@ -242,6 +311,7 @@ EMSCRIPTEN_BINDINGS(kelvox_web) {
   emscripten::function("useTranslations", &UseTranslations);
   emscripten::function("translated", &PageText);
   emscripten::function("pageWords", &PageWordsAsObject);
+  emscripten::function("teachingItems", &TeachingItems);
   value_object<PageLayout>("PageLayout")
       .field("percent", &PageLayout::percent)
       .field("arranged", &PageLayout::arranged);
@@ -260,6 +330,10 @@ EMSCRIPTEN_BINDINGS(kelvox_web) {
       .function("hideGrowthHint", &WebSession::HideGrowthHint)
       .function("setGraphSize", &WebSession::SetGraphSize)
       .function("graph", &GraphAsObject)
+      .function("graphCommand", &GraphCommand)
+      .function("useGraphOptions", &UseGraphOptions)
+      .function("readingAtX", &ReadingAtX)
+      .function("readingAtTime", &ReadingAtTime)
       .function("exportRunData", &ExportOf)
       .function("sampleFiles", &SampleFilesAsArray)
       .function("loadBundledSample", &WebSession::LoadBundledSample)

@@ -23,6 +23,7 @@ void WebSession::SetGraphSize(int32_t width, int32_t height) {
 
 GraphReply WebSession::Graph(const ParameterTexts& fields) {
   GraphReply reply;
+  teaching_.PlotStarts();
   reply.message = Guarded([&] {
     std::string bacteriaName;
     std::string nutrientName;
@@ -43,6 +44,7 @@ GraphReply WebSession::Graph(const ParameterTexts& fields) {
     DrawLagEnd(reply.picture, runOptions_.lagHours, plan.hours, frame);
     reply.description = GraphDescription(SummariseRun(plan));
     reply.shown = true;
+    teaching_.Plotted(parameters, runOptions_, bacteriaName, reply.picture);
   });
   return reply;
 }

@@ -18,6 +18,7 @@
 #include "params/parameter_checks.h"
 #include "params/run_table.h"
 #include "params/sample_file.h"
+#include "web/session/graph_teaching.h"
 
 namespace kelvox::web {
 
@@ -144,12 +145,17 @@ class WebSession {
 
   // The plot's bitmap size, as the graph window designs it.
   void SetGraphSize(int32_t width, int32_t height);
+  int32_t GraphWidth() const { return graphWidth_; }
+  int32_t GraphHeight() const { return graphHeight_; }
   // Graph: the fields' culture planned with the run's settings, on the graph's
   // own values, so that a run playing is not disturbed.
   GraphReply Graph(const ParameterTexts& fields);
   // Export run data: the fields' culture as Start would run it, in the plain
   // CSV or the spreadsheet's form.
   ExportReply ExportRunData(const ParameterTexts& fields, RowSpacing spacing, bool plainCsv);
+  // The graph window's teaching options and kept curves, which the Graph
+  // command hands each plot.
+  GraphTeaching& Teaching() { return teaching_; }
 
   // The bundled sample files, by their names below samples/.
   std::vector<std::string> SampleFiles() const;
@@ -219,6 +225,7 @@ class WebSession {
   double growthRate_ = 0.0;
   double halfSaturation_ = 0.0;
 
+  GraphTeaching teaching_;
   int32_t graphWidth_ = 0;
   int32_t graphHeight_ = 0;
   int32_t cultureWidth_ = 0;

@@ -36,6 +36,8 @@ LEFT_OUT = {"mFileExit", "mSettingsDisplayNote"}
 # What the desktop's screen reader texts name the culture area.
 CULTURE_NAME = "Culture"
 GRAPH_NAME = "Growth graph"
+# The items of the graph window's "Teaching options" menu.
+TEACHING_ITEMS = ["mRealUnits", "mLogScale", "mModelMarks", "mReadValues"]
 # The graph dialog's title bar, above the window's designed client area.
 GRAPH_TITLE_BAR = 28
 
@@ -366,8 +368,17 @@ class GraphPage:
             f'tabindex="-1">{html.escape(text_of(a))}</button></li>' for a in self.actions)
         return f'<ul id="graphMenu" role="menu" aria-labelledby="imGraph" hidden>{items}</ul>'
 
+    def teaching_menu(self):
+        """The options' menu of the tool button; the core gives its items' texts."""
+        items = "".join(
+            f'<li role="none"><button type="button" role="menuitemcheckbox" id="{name}" '
+            'aria-checked="false" tabindex="-1"></button></li>' for name in TEACHING_ITEMS)
+        return f'<ul id="teachingMenu" role="menu" aria-labelledby="btTeaching" hidden>{items}</ul>'
+
     def dialog_html(self):
-        inner = "".join(self.element(n) for n in self.widgets)
+        inner = "".join(self.element(n) for n in self.widgets) + self.teaching_menu() + \
+            '<div id="graphCursor" hidden></div><div id="graphReading" hidden></div>'
+
         title = html.escape(text_of(self.window, "windowTitle"))
         return (f'<dialog id="fKelvoxG" aria-labelledby="graphWindowTitle">'
                 f'<div id="graphFrame"><h2 id="graphWindowTitle">{title}</h2>'

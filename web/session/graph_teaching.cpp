@@ -1,0 +1,78 @@
+#include "web/session/graph_teaching.h"
+
+#include "graph/teaching_layout.h"
+#include "graph/value_reading.h"
+#include "model/planned_run.h"
+#include "params/separators.h"
+
+namespace kelvox::web {
+
+void GraphTeaching::ToggleRealUnits() {
+  options_.units = options_.units == GraphUnits::kReal ? GraphUnits::kDesign : GraphUnits::kReal;
+}
+
+void GraphTeaching::Toggle(bool GraphOptions::*option) { options_.*option = !(options_.*option); }
+
+void GraphTeaching::PlotStarts() {
+  plotted_.reset();
+  current_.reset();
+  picture_.reset();
+}
+
+void GraphTeaching::Plotted(const GrowthParameters& parameters, const RunOptions& runOptions,
+                            const std::string& bacteriaName, const PlotPicture& designed) {
+  plotted_ = parameters;
+  plottedOptions_ = runOptions;
+  plottedName_ = bacteriaName;
+  designed_ = designed;
+  current_.reset();
+}
+
+void GraphTeaching::KeepCurves() {
+  if (plotted_) KeepRun(kept_, Current());
+}
+
+void GraphTeaching::ClearKept() { kept_.clear(); }
+
+// The run in g/l is planned when first needed: the designed picture has its own.
+const KeptRun& GraphTeaching::Current() {
+  if (!current_) {
+    current_ = KeptRun{*plotted_, PlanGrowthRun(*plotted_, SeriesMode::kRun, plottedOptions_),
+                       plottedName_, plottedOptions_};
+  }
+  return *current_;
+}
+
+GraphView GraphTeaching::View(int32_t width, int32_t height, const TextMeasure& measure) {
+  GraphView view;
+  view.options = options_;
+  view.keepEnabled = plotted_.has_value();
+  view.clearEnabled = !kept_.empty();
+  view.picture = designed_;
+  picture_.reset();
+  if (!plotted_ || !TeachingPictureWanted(options_, kept_.size())) return view;
+  const KeptRun& current = Current();
+  picture_ = DrawTeachingPicture({current.parameters, current.run, kept_, options_,
+                                  plottedOptions_.lagHours, plottedName_, plottedOptions_.endAtHours},
+                                 width, height, measure, CurrentSeparators());
+  view.picture = picture_->picture;
+  // The note on the normalised units would mislead under real ones.
+  view.footnoteShown = options_.units == GraphUnits::kDesign;
+  return view;
+}
+
+GraphReading GraphTeaching::ReadingAtX(int32_t x) const {
+  if (!picture_ || !current_ || !options_.readValues) return {};
+  const PlotFrame& frame = picture_->layout.frame;
+  if (x < frame.left || x > frame.right) return {};
+  return ReadingAtTime(TimeAtX(picture_->layout, x));
+}
+
+GraphReading GraphTeaching::ReadingAtTime(double time) const {
+  if (!picture_ || !current_ || !options_.readValues) return {};
+  const ValueReading reading = ReadingAt(current_->run, current_->parameters,
+                                         plottedOptions_.lagHours, time);
+  return {ReadingText(reading, CurrentSeparators()), reading.t, TimeX(picture_->layout, reading.t)};
+}
+
+}  // namespace kelvox::web

@@ -1,0 +1,74 @@
+#pragma once
+
+// The graph window's teaching options for the page, as the desktop's panel
+// has them: real units, the log scale, the marks that explain the model, the
+// values under the pointer, and kept curves. While every option is off and no
+// run is kept, the designed picture stays.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "graph/graph_options.h"
+#include "graph/kept_runs.h"
+#include "graph/plot_picture.h"
+#include "graph/teaching_picture.h"
+#include "model/growth_parameters.h"
+#include "model/run_options.h"
+
+namespace kelvox::web {
+
+// What the graph window shows: the picture, whether the note on the
+// normalised units and the two buttons apply, and the options' check marks.
+struct GraphView {
+  PlotPicture picture;
+  bool footnoteShown = true;
+  bool keepEnabled = false;
+  bool clearEnabled = false;
+  GraphOptions options;
+};
+
+// The values at one time of the run shown, and the column of that time;
+// no text where there is nothing to read.
+struct GraphReading {
+  std::string text;
+  double time = 0.0;
+  int32_t x = -1;
+};
+
+class GraphTeaching {
+ public:
+  void UseOptions(const GraphOptions& options) { options_ = options; }
+  const GraphOptions& Options() const { return options_; }
+  void ToggleRealUnits();
+  void Toggle(bool GraphOptions::*option);
+
+  // The Graph command: until it has plotted, there is no run to keep or read.
+  void PlotStarts();
+  void Plotted(const GrowthParameters& parameters, const RunOptions& runOptions,
+               const std::string& bacteriaName, const PlotPicture& designed);
+  void KeepCurves();
+  void ClearKept();
+
+  // The picture for a bitmap of width × height, texts measured by `measure`.
+  GraphView View(int32_t width, int32_t height, const TextMeasure& measure);
+
+  // The reading at column x of the teaching picture last drawn, or at `time`.
+  GraphReading ReadingAtX(int32_t x) const;
+  GraphReading ReadingAtTime(double time) const;
+
+ private:
+  const KeptRun& Current();
+
+  GraphOptions options_;
+  std::vector<KeptRun> kept_;
+  std::optional<GrowthParameters> plotted_;
+  RunOptions plottedOptions_;
+  std::string plottedName_;
+  PlotPicture designed_;
+  std::optional<KeptRun> current_;
+  std::optional<TeachingPicture> picture_;
+};
+
+}  // namespace kelvox::web
