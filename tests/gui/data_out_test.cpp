@@ -329,6 +329,7 @@ class DataOutTest : public QObject {
     reader.start(QStringLiteral("cat"), {fifo});
     QVERIFY(reader.waitForStarted());
     Dialogs().saveAnswers.push_back(fifo);
+    Dialogs().fileTypeAnswers.push_back(1);  // the plain table, whose header is known
     if (picture) {
       Main().btGraph->click();
       PlotAction("Save image...")->trigger();

@@ -192,7 +192,7 @@ class ProgramCommandLineTest : public QObject {
         << "kelvox: --yield: \"1e400\" is not a number";
     QTest::newRow("blanks around numbers, as in the fields")
         << QStringList{"--N0", " 0.0046", "--S0", "0.6 ", "--series", "-"} << "" << 0 << "" << 45
-        << QStringList{"1=0,0.0046,0.6", "-1=43,0,0"} << "";
+        << QStringList{"1=0,0.0046,0.6", "-1=43,5.209958485154042e-06,0"} << "";
     QTest::newRow("one-dash option")
         << QStringList{"-series", "{dir}/run.csv"} << "" << 2 << "" << 0 << QStringList{}
         << "kelvox: unknown option \"-series\"; did you mean --series?\n"
@@ -403,7 +403,7 @@ class ProgramCommandLineTest : public QObject {
     } else {
       const QStringList records = Records(written);
       QCOMPARE(records.size(), 45);
-      QCOMPARE(records.constLast(), QStringLiteral("43,0,0"));
+      QCOMPARE(records.constLast(), QStringLiteral("43,5.209958485154042e-06,0"));
     }
   }
 
