@@ -20,6 +20,10 @@ std::string TimeReadOut(double hours);
 // 0, so that a steady culture shows nothing rather than a row of zeros.
 std::string ChangeReadOut(double change);
 
+// What the read-out ΔN and its label explain when pointed at: what the change
+// is taken over.
+std::string ChangeReadOutExplanation();
+
 // What a screen reader says once a run has ended, at its last hour.
 std::string RunEndedText(double hours);
 

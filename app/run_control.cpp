@@ -120,11 +120,7 @@ void TfKelvox::tiBacteriaTimer() {
   AnnounceCultureChange(ui);
 }
 
-QString BiomassChangeExplanation() {
-  return QCoreApplication::translate(
-      "TfKelvox",
-      "ΔN: the change of the biomass over the last model minute, not over the hour shown");
-}
+QString BiomassChangeExplanation() { return QString::fromStdString(ChangeReadOutExplanation()); }
 
 // The time and the change of the biomass stay empty at the first frame.
 void TfKelvox::ShowFirstFrame() {

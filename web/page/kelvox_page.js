@@ -334,6 +334,8 @@
       for (const id of ["btStart", "btPause", "btSamples"]) {
         $(id).addEventListener("click", () => commands[id]());
       }
+      // What ΔN is taken over, when pointed at, as on the desktop.
+      for (const id of ["Label15", "edSimBacteriaDiff"]) $(id).title = core.changeReadOutExplanation();
       // The graph comes with the page's graph window.
       $("btGraph").disabled = true;
       for (const key of ["bacteria", "nutrient", "growthRate", "halfSaturation",

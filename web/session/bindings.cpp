@@ -4,6 +4,7 @@
 
 #include <emscripten/bind.h>
 
+#include "app/frame_texts.h"
 #include "params/input_box_text.h"
 #include "params/text_file.h"
 #include "web/session/web_session.h"
@@ -92,6 +93,7 @@ EMSCRIPTEN_BINDINGS(kelvox_web) {
   emscripten::function("endAtBoxText", &EndAtBoxText);
   emscripten::function("lagBoxText", &LagBoxText);
   emscripten::function("samplesDialogTitle", &SamplesDialogTitle);
+  emscripten::function("changeReadOutExplanation", &ChangeReadOutExplanation);
   // The most bytes a sample may have: the page hands on no more than one
   // beyond, enough for the reader's message, whatever the file's size.
   emscripten::function("textFileLimit", +[] { return static_cast<double>(kTextFileLimit); });
