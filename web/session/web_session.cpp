@@ -31,7 +31,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The page's files as the core reads them: the bundled samples and help texts
-// lie in the module's own file system, an uploaded file is written beside.
+// lie in the module's own file system, relative to its working folder.
 constexpr char kSampleFolder[] = "samples";
 constexpr char kDefaultSample[] = "./samples/Escherichia_coli_glucose_37.txt";
 
@@ -55,7 +55,8 @@ bool IsBoolText(const std::string& text) { return text == "0" || text == "1"; }
 
 // A folder of its own below the temporary folder, made anew: never one that
 // another session, or another test program at the same time, already uses.
-// Empty when none can be made.
+// Empty when none can be made; a hundred names that are all taken would mean
+// that the folder cannot be written at all.
 fs::path NewUploadFolder() {
   std::random_device entropy;
   std::error_code error;
