@@ -1,7 +1,9 @@
 #include "app/dialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -16,6 +18,22 @@ namespace {
 QString FilterExtension(const QString& filter) {
   static const QRegularExpression pattern(QStringLiteral("\\(\\*\\.([^ )]+)"));
   return pattern.match(filter).captured(1);
+}
+
+void PrepareSaveDialog(QFileDialog& dialog, const QString& suggestedPath, const QString& filters) {
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilters(filters.split(QStringLiteral(";;")));
+  dialog.selectFile(suggestedPath);
+  dialog.setDefaultSuffix(FilterExtension(dialog.selectedNameFilter()));
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                   [&dialog](const QString& f) { dialog.setDefaultSuffix(FilterExtension(f)); });
+}
+
+std::optional<QString> Chosen(QFileDialog& dialog) {
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    return std::nullopt;
+  }
+  return dialog.selectedFiles().constFirst();
 }
 
 class QtDialogs final : public Dialogs {
@@ -56,16 +74,25 @@ class QtDialogs final : public Dialogs {
   std::optional<QString> SaveFile(const QString& title, const QString& suggestedPath,
                                   const QString& filters) override {
     QFileDialog dialog(QApplication::activeWindow(), title);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters(filters.split(QStringLiteral(";;")));
-    dialog.selectFile(suggestedPath);
-    dialog.setDefaultSuffix(FilterExtension(dialog.selectedNameFilter()));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog](const QString& f) { dialog.setDefaultSuffix(FilterExtension(f)); });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-      return std::nullopt;
+    PrepareSaveDialog(dialog, suggestedPath, filters);
+    return Chosen(dialog);
+  }
+
+  std::optional<SavedFile> SaveFileWithOption(const QString& title, const QString& suggestedPath,
+                                              const QString& filters,
+                                              const QString& option) override {
+    QFileDialog dialog(QApplication::activeWindow(), title);
+    // Qt's own dialog, as a desktop's would not take the check box.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    PrepareSaveDialog(dialog, suggestedPath, filters);
+    auto* box = new QCheckBox(option, &dialog);
+    box->setObjectName(QStringLiteral("saveOption"));
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+      grid->addWidget(box, grid->rowCount(), 0, 1, grid->columnCount());
     }
-    return dialog.selectedFiles().constFirst();
+    const std::optional<QString> path = Chosen(dialog);
+    if (!path) return std::nullopt;
+    return SavedFile{*path, box->isChecked()};
   }
 
   bool SetUpPrinter(QPrinter& printer) override {

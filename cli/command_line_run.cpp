@@ -15,6 +15,7 @@
 #include "app/translations.h"
 #include "cli/command_line.h"
 #include "cli/requested_culture.h"
+#include "graph/graph_captions.h"
 #include "graph/graph_picture.h"
 #include "graph/kelvox_graph.h"
 #include "graph/plot_geometry.h"
@@ -49,13 +50,18 @@ QByteArray SeriesFile(const RequestedCulture& culture, const RunOptions& options
 
 // Drawn by a graph window that is never shown, so that the geometry comes from
 // its layout and the pixels are those the window would show.
-QByteArray GraphFile(const RequestedCulture& culture, const GraphOptions& graphOptions,
-                     const RunOptions& runOptions, ImageFormat format) {
+QByteArray GraphFile(const RequestedCulture& culture, const CommandLine& commandLine,
+                     const RunOptions& runOptions) {
   TfKelvoxG graph;
-  graph.teaching->UseOptions(graphOptions);
+  graph.teaching->UseOptions(commandLine.graphOptions);
+  graph.ui.stTitle->setText(
+      QString::fromStdString(GraphTitle(culture.bacteriaName, culture.nutrientName)));
+  graph.ui.stMonod->setText(QString::fromStdString(ModelCaption(culture.parameters)));
   graph.Plot(culture.parameters, MaximumLabelWanted(culture.maintenanceText), runOptions);
   graph.teaching->Plotted(culture.parameters, runOptions);
-  return GraphPictureFile(graph, format);
+  return GraphPictureFile(graph, *ImageFormatOf(*commandLine.graphFile),
+                          commandLine.plotOnly ? PictureContents::kPlotOnly
+                                               : PictureContents::kWithTitles);
 }
 
 // Everything is made before anything is written, so that invalid data leaves
@@ -80,8 +86,7 @@ std::vector<Output> Outputs(const CommandLine& commandLine) {
     outputs.push_back({*commandLine.seriesFile, SeriesFile(culture, options, spacing)});
   }
   if (commandLine.graphFile) {
-    outputs.push_back({*commandLine.graphFile, GraphFile(culture, commandLine.graphOptions, options,
-                                                         *ImageFormatOf(*commandLine.graphFile))});
+    outputs.push_back({*commandLine.graphFile, GraphFile(culture, commandLine, options)});
   }
   return outputs;
 }

@@ -107,6 +107,21 @@ std::optional<QString> FakeDialogs::SaveFile(const QString& title, const QString
   return answer;
 }
 
+std::optional<Dialogs::SavedFile> FakeDialogs::SaveFileWithOption(const QString& title,
+                                                                 const QString& suggestedPath,
+                                                                 const QString& filters,
+                                                                 const QString& option) {
+  const std::optional<QString> path = SaveFile(title, suggestedPath, filters);
+  shown.back().option = option;
+  bool ticked = false;
+  if (!optionAnswers.empty()) {
+    ticked = optionAnswers.front();
+    optionAnswers.pop_front();
+  }
+  if (!path) return std::nullopt;
+  return SavedFile{*path, ticked};
+}
+
 // The printer writes a PDF file instead, which a test can read.
 bool FakeDialogs::SetUpPrinter(QPrinter& printer) {
   shown.push_back({QStringLiteral("print"), printer.docName(), {}, {}});

@@ -65,6 +65,7 @@ class FakeDialogs : public Dialogs {
     QString caption;
     QString text;         // the message, the prompt, the folder or the suggested path
     QString defaultText;  // the input box's default text, the file types to save
+    QString option{};     // the save dialog's check box, if it has one
   };
 
   FakeDialogs();
@@ -77,12 +78,18 @@ class FakeDialogs : public Dialogs {
   std::optional<QString> OpenFile(const QString& title, const QString& initialDir) override;
   std::optional<QString> SaveFile(const QString& title, const QString& suggestedPath,
                                   const QString& filters) override;
+  std::optional<SavedFile> SaveFileWithOption(const QString& title, const QString& suggestedPath,
+                                              const QString& filters,
+                                              const QString& option) override;
   bool SetUpPrinter(QPrinter& printer) override;
   void EndProgram() override;
 
   std::deque<QString> inputAnswers;                // confirmed texts, in order
   std::deque<std::optional<QString>> fileAnswers;  // chosen files, nullopt = cancel
   std::deque<std::optional<QString>> saveAnswers;  // files to save, nullopt = cancel
+  // Whether the save dialog's check box is ticked, for the answers in turn;
+  // unticked when none is left.
+  std::deque<bool> optionAnswers;
   // PDF files that the printer writes, nullopt = cancel.
   std::deque<std::optional<QString>> printAnswers;
   std::deque<ErrorBoxAnswer> errorBoxAnswers;
