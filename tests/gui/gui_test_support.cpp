@@ -1,5 +1,7 @@
 #include "gui_test_support.h"
 
+#include "app/culture_pictures.h"
+
 #include <QLabel>
 #include <QPrinter>
 
@@ -31,35 +33,18 @@ bool TfKelvoxProbe::AllZero(const TfKelvox& w) {
          w.sBacteriaName.empty() && w.sNutrientName.empty();
 }
 
-QLabel* TfKelvoxProbe::Picture(const TfKelvox& w, int i) { return w.imCulture[i]; }
-
-namespace {
-bool IsVisible(const TfKelvox& w, int i) {
-  return TfKelvoxProbe::Picture(w, i)->isVisibleTo(w.ui.clientArea);
-}
-}  // namespace
-
 int TfKelvoxProbe::VisiblePictures(const TfKelvox& w) {
-  int visible = 0;
-  for (int i = 1; i <= kCulturePictures; ++i) visible += IsVisible(w, i);
-  return visible;
-}
-
-bool TfKelvoxProbe::FirstVisible(const TfKelvox& w, int count) {
-  for (int i = 1; i <= kCulturePictures; ++i) {
-    if (IsVisible(w, i) != (i <= count)) return false;
-  }
-  return true;
+  return w.imCulture->isVisibleTo(w.ui.clientArea) ? w.imCulture->shown() : 0;
 }
 
 QList<QPoint> TfKelvoxProbe::Places(const TfKelvox& w, int count) {
   QList<QPoint> places;
-  for (int i = 1; i <= count; ++i) places << w.imCulture[i]->pos();
+  for (int i = 1; i <= count; ++i) places << w.imCulture->place(i);
   return places;
 }
 
 void TfKelvoxProbe::HidePictures(TfKelvox& w) {
-  for (int i = 1; i <= kCulturePictures; ++i) w.imCulture[i]->hide();
+  w.imCulture->ShowFirst(0);
   w.iImagesShown = 0;
 }
 

@@ -14,8 +14,6 @@
 #include "model/run_options.h"
 #include "params/separators.h"
 
-class QLabel;
-
 namespace kelvox {
 
 class TfKelvox;
@@ -44,10 +42,8 @@ struct TfKelvoxProbe {
   // Every field of the run state still holds its initial 0 or empty text.
   static bool AllZero(const TfKelvox& w);
 
-  static QLabel* Picture(const TfKelvox& w, int i);
+  // The culture's pictures that show: those counted from 1 up to it.
   static int VisiblePictures(const TfKelvox& w);
-  // The pictures 1 to `count` are the visible ones, none beyond.
-  static bool FirstVisible(const TfKelvox& w, int count);
   static QList<QPoint> Places(const TfKelvox& w, int count);
 
   // For the benchmarks: hides every picture, or moves the run to an hour's frame.
