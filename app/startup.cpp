@@ -14,8 +14,8 @@ namespace kelvox {
 
 void CreateWindows() {
   RegisterResources();
-  SetProgramIcon();
   fKelvox = new TfKelvox;
+  SetProgramIconOncePainted(*fKelvox);
   fKelvoxG = new TfKelvoxG;
   fKelvoxH = new TfKelvoxH;
 }
