@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPoint>
+#include <QPolygon>
 #include <QString>
 #include <variant>
 
@@ -46,10 +47,11 @@ struct ItemPainter {
     painter.drawLine(ToPoint(line.from), ToPoint(line.to));
   }
 
-  // Segment by segment, as a canvas's line-to draws, so that the wide curves
-  // keep the round ends of their segments. A solid curve is thinned to its
-  // columns' extremes first, which covers the same pixels; a dashed one keeps
-  // every point, as its dashes follow its length.
+  // A canvas's line-to draws segment by segment, each with round ends; one
+  // polyline with round ends and joins covers the same pixels, as the joins
+  // are the segments' round ends, and is stroked in one pass. A solid curve
+  // is thinned to its columns' extremes first, which covers the same pixels
+  // too; a dashed one keeps every point, as its dashes follow its length.
   void operator()(const PlotPolyline& polyline) const {
     if (polyline.points.size() < 2) return;
     painter.setPen(ToPen(polyline.pen));
@@ -57,10 +59,13 @@ struct ItemPainter {
                                               ? ColumnExtremes(polyline.points)
                                               : polyline.points;
     // A curve that stays on one pixel, drawn as its first segment was.
-    if (points.size() == 1) painter.drawLine(ToPoint(points[0]), ToPoint(points[0]));
-    for (size_t i = 1; i < points.size(); ++i) {
-      painter.drawLine(ToPoint(points[i - 1]), ToPoint(points[i]));
+    if (points.size() == 1) {
+      painter.drawLine(ToPoint(points[0]), ToPoint(points[0]));
+      return;
     }
+    QPolygon line(static_cast<int>(points.size()));
+    for (size_t i = 0; i < points.size(); ++i) line[static_cast<int>(i)] = ToPoint(points[i]);
+    painter.drawPolyline(line);
   }
 
   void operator()(const PlotText& text) const {

@@ -150,11 +150,15 @@ void TeachingPanel::Redraw() {
         {current.parameters, current.run, kept_, options_, plottedOptions_.lagHours},
         window_.iGraphWidth, window_.iGraphHeight, PlotTextMeasure(), CurrentSeparators());
     window_.picture = picture_->picture;
+    window_.PaintPicture();
   } else {
     picture_.reset();
-    window_.picture = designed_;
+    // The bitmap holds the designed picture already when it was the last drawn.
+    if (window_.picture != designed_) {
+      window_.picture = designed_;
+      window_.PaintPicture();
+    }
   }
-  window_.PaintPicture();
   ShowTitle(teaching);
   // The note on the normalised units would mislead under real ones.
   window_.ui.StaticText1->setVisible(!teaching || options_.units == GraphUnits::kDesign);
