@@ -17,4 +17,12 @@ namespace kelvox {
 // and out of the column keep their ends.
 std::vector<PlotPoint> ColumnExtremes(const std::vector<PlotPoint>& points);
 
+// The points without those that lie on the straight line from the point
+// before them to the point after them, between the two: the line covers them
+// anyway. Points where the curve turns back stay.
+std::vector<PlotPoint> WithoutStraightThroughPoints(const std::vector<PlotPoint>& points);
+
+// Both, as a wide solid curve is drawn: what its pixels need of its points.
+std::vector<PlotPoint> ThinnedCurve(const std::vector<PlotPoint>& points);
+
 }  // namespace kelvox

@@ -50,13 +50,14 @@ struct ItemPainter {
   // A canvas's line-to draws segment by segment, each with round ends; one
   // polyline with round ends and joins covers the same pixels, as the joins
   // are the segments' round ends, and is stroked in one pass. A solid curve
-  // is thinned to its columns' extremes first, which covers the same pixels
-  // too; a dashed one keeps every point, as its dashes follow its length.
+  // is thinned first to its columns' extremes, without the points that lie
+  // straight on its way, which covers the same pixels too; a dashed one keeps
+  // every point, as its dashes follow its length.
   void operator()(const PlotPolyline& polyline) const {
     if (polyline.points.size() < 2) return;
     painter.setPen(ToPen(polyline.pen));
     const std::vector<PlotPoint> points = polyline.pen.style == LineStyle::kSolid
-                                              ? ColumnExtremes(polyline.points)
+                                              ? ThinnedCurve(polyline.points)
                                               : polyline.points;
     // A curve that stays on one pixel, drawn as its first segment was.
     if (points.size() == 1) {

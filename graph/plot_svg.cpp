@@ -97,7 +97,7 @@ struct ItemWriter {
   void operator()(const PlotPolyline& polyline) const {
     if (polyline.points.size() < 2) return;
     const std::vector<PlotPoint> points = polyline.pen.style == LineStyle::kSolid
-                                              ? ColumnExtremes(polyline.points)
+                                              ? ThinnedCurve(polyline.points)
                                               : polyline.points;
     const double half = HalfPixel(polyline.pen);
     out += "<path d=\"";
