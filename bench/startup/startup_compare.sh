@@ -40,7 +40,8 @@ for _ in $(seq 20); do
   server=""
 done
 [[ -n "$server" ]] || { echo "no X server could be started"; exit 1; }
-export DISPLAY=":$number" XDG_CONFIG_HOME="$work/settings" LC_ALL=C.UTF-8
+mkdir -m 700 "$work/runtime"
+export DISPLAY=":$number" XDG_CONFIG_HOME="$work/settings" XDG_RUNTIME_DIR="$work/runtime" LC_ALL=C.UTF-8
 
 names=(bare kelvox)
 programs=("$work/bare_window" "$kelvox")
