@@ -32,17 +32,28 @@ void DropRaiseWarnings(QtMsgType type, const QMessageLogContext& context, const 
   previousHandler(type, context, message);
 }
 
+// The program's windows, with the offscreen platform's raise() warnings
+// dropped, for as long as a benchmark runs.
+class QuietWindows {
+ public:
+  QuietWindows() {
+    previousHandler = qInstallMessageHandler(DropRaiseWarnings);
+    CreateWindows();
+  }
+  ~QuietWindows() {
+    DestroyWindows();
+    qInstallMessageHandler(previousHandler);
+  }
+};
+
 // The Graph command with the window's initial parameters: reading, captions,
 // planning, series, drawing and showing the window.
 void BM_GraphCommand(benchmark::State& state) {
-  previousHandler = qInstallMessageHandler(DropRaiseWarnings);
-  CreateWindows();
+  const QuietWindows windows;
   for (auto _ : state) {
     fKelvox->btGraphClick();
     benchmark::DoNotOptimize(fKelvoxG->bmGraph.constBits());
   }
-  DestroyWindows();
-  qInstallMessageHandler(previousHandler);
 }
 BENCHMARK(BM_GraphCommand)->Unit(benchmark::kMillisecond);
 
@@ -86,8 +97,7 @@ BENCHMARK(BM_GraphDescription)->Unit(benchmark::kMillisecond);
 // Its drawing alone: the description, then painting it on the bitmap and
 // handing the bitmap to the window's image.
 void BM_GraphDrawing(benchmark::State& state) {
-  previousHandler = qInstallMessageHandler(DropRaiseWarnings);
-  CreateWindows();
+  const QuietWindows windows;
   fKelvox->btGraphClick();
   TfKelvoxG& graph = *fKelvoxG;
   for (auto _ : state) {
@@ -97,8 +107,6 @@ void BM_GraphDrawing(benchmark::State& state) {
     DrawCurves(graph.picture, graph.plan, graph.GraphFrame(), true);
     graph.PaintPicture();
   }
-  DestroyWindows();
-  qInstallMessageHandler(previousHandler);
 }
 BENCHMARK(BM_GraphDrawing)->Unit(benchmark::kMillisecond);
 
@@ -115,8 +123,7 @@ void PlotLongRun(TfKelvoxG& graph, int32_t hours) {
 // The SVG of the 5000-hour run, as --graph x.svg writes it: its 300,000 points
 // a curve thinned to one path each. The size of the drawing is a counter.
 void BM_SvgOf5000HourRun(benchmark::State& state) {
-  previousHandler = qInstallMessageHandler(DropRaiseWarnings);
-  CreateWindows();
+  const QuietWindows windows;
   PlotLongRun(*fKelvoxG, 5000);
   QByteArray svg;
   for (auto _ : state) {
@@ -124,31 +131,25 @@ void BM_SvgOf5000HourRun(benchmark::State& state) {
     benchmark::DoNotOptimize(svg.data());
   }
   state.counters["svg_bytes"] = static_cast<double>(svg.size());
-  DestroyWindows();
-  qInstallMessageHandler(previousHandler);
 }
 BENCHMARK(BM_SvgOf5000HourRun)->Unit(benchmark::kMillisecond);
 
 // The same run planned and plotted, then written: the whole of --graph x.svg
 // but starting the program.
 void BM_PlotAndSvgOf5000HourRun(benchmark::State& state) {
-  previousHandler = qInstallMessageHandler(DropRaiseWarnings);
-  CreateWindows();
+  const QuietWindows windows;
   for (auto _ : state) {
     PlotLongRun(*fKelvoxG, 5000);
     const QByteArray svg =
         GraphPictureFile(*fKelvoxG, ImageFormat::kSvg, PictureContents::kWithTitles);
     benchmark::DoNotOptimize(svg.data());
   }
-  DestroyWindows();
-  qInstallMessageHandler(previousHandler);
 }
 BENCHMARK(BM_PlotAndSvgOf5000HourRun)->Unit(benchmark::kMillisecond);
 
 // Print of a 1000-hour run, to a PDF file as a printer driver would get it.
 void BM_PrintOf1000HourRun(benchmark::State& state) {
-  previousHandler = qInstallMessageHandler(DropRaiseWarnings);
-  CreateWindows();
+  const QuietWindows windows;
   PlotLongRun(*fKelvoxG, 1000);
   QTemporaryDir folder;
   for (auto _ : state) {
@@ -160,8 +161,6 @@ void BM_PrintOf1000HourRun(benchmark::State& state) {
   }
   state.counters["pdf_bytes"] =
       static_cast<double>(QFileInfo(folder.filePath(QStringLiteral("graph.pdf"))).size());
-  DestroyWindows();
-  qInstallMessageHandler(previousHandler);
 }
 BENCHMARK(BM_PrintOf1000HourRun)->Unit(benchmark::kMillisecond);
 

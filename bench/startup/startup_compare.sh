@@ -13,35 +13,19 @@ kelvox="$(realpath "$1")"
 rounds="${2:-15}"
 other="${3:+$(realpath "$3")}"
 
-work="$(mktemp -d)"
-server=""
-cleanup() {
-  [[ -n "$server" ]] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# A server of its own, whatever display there is, with a black root window
+# (-br), so that an unpainted window reads black.
+if [[ -z "${KELVOX_STARTUP_SERVER:-}" ]]; then
+  KELVOX_STARTUP_SERVER=1 KELVOX_XVFB_OPTIONS=-br exec "$root/tests/x_server.sh" 1920x1080x24 \
+    "$0" "$@"
+fi
 
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
 g++ -O2 -o "$work/map_timer" "$here/map_timer.cpp" -lxcb
 g++ -O2 -fPIC -o "$work/bare_window" "$here/bare_window.cpp" $(pkg-config --cflags --libs Qt6Widgets)
-
-# A black root window (-br), so that an unpainted window reads black.
-for _ in $(seq 20); do
-  number=$((200 + RANDOM % 3800))
-  Xvfb ":$number" -nolisten tcp -noreset -br -screen 0 1920x1080x24 2>/dev/null &
-  server=$!
-  for _ in $(seq 100); do
-    [[ "$({ tr -d ' \n' <"/tmp/.X$number-lock"; } 2>/dev/null || true)" == "$server" ]] &&
-      DISPLAY=":$number" xwininfo -root >/dev/null 2>&1 && break 2
-    kill -0 "$server" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill "$server" 2>/dev/null || true
-  wait "$server" 2>/dev/null || true
-  server=""
-done
-[[ -n "$server" ]] || { echo "no X server could be started"; exit 1; }
 mkdir -m 700 "$work/runtime"
-export DISPLAY=":$number" XDG_CONFIG_HOME="$work/settings" XDG_RUNTIME_DIR="$work/runtime" LC_ALL=C.UTF-8
+export XDG_CONFIG_HOME="$work/settings" XDG_RUNTIME_DIR="$work/runtime" LC_ALL=C.UTF-8
 
 names=(bare kelvox)
 programs=("$work/bare_window" "$kelvox")
