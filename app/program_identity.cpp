@@ -1,12 +1,12 @@
 #include "app/program_identity.h"
 
 #include <QApplication>
-#include <QEvent>
-#include <QTimer>
-#include <QWidget>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QTimer>
+#include <QWidget>
 
 namespace kelvox {
 

@@ -47,18 +47,23 @@ struct ItemPainter {
     painter.drawLine(ToPoint(line.from), ToPoint(line.to));
   }
 
-  // A canvas's line-to draws segment by segment, each with round ends; one
-  // polyline with round ends and joins covers the same pixels, as the joins
-  // are the segments' round ends, and is stroked in one pass. A solid curve
-  // is thinned first to its columns' extremes, without the points that lie
-  // straight on its way, which covers the same pixels too; a dashed one keeps
-  // every point, as its dashes follow its length.
+  // A canvas's line-to draws segment by segment. For a solid wide pen, whose
+  // segments have round ends, one polyline with round ends and joins covers
+  // the same pixels, as the joins are the segments' round ends, and is
+  // stroked in one pass; the curve is thinned first to its columns' extremes,
+  // without the points that lie straight on its way, which covers the same
+  // pixels too. Other pens go segment by segment: a dash pattern starts anew
+  // with each segment, and a thin segment leaves out its end pixel.
   void operator()(const PlotPolyline& polyline) const {
-    if (polyline.points.size() < 2) return;
     painter.setPen(ToPen(polyline.pen));
-    const std::vector<PlotPoint> points = polyline.pen.style == LineStyle::kSolid
-                                              ? ThinnedCurve(polyline.points)
-                                              : polyline.points;
+    if (polyline.pen.style != LineStyle::kSolid || polyline.pen.width < 2) {
+      for (size_t i = 1; i < polyline.points.size(); ++i) {
+        painter.drawLine(ToPoint(polyline.points[i - 1]), ToPoint(polyline.points[i]));
+      }
+      return;
+    }
+    if (polyline.points.size() < 2) return;
+    const std::vector<PlotPoint> points = ThinnedCurve(polyline.points);
     // A curve that stays on one pixel, drawn as its first segment was.
     if (points.size() == 1) {
       painter.drawLine(ToPoint(points[0]), ToPoint(points[0]));
