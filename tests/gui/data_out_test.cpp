@@ -429,7 +429,7 @@ class DataOutTest : public QObject {
     QCOMPARE(reading.rootName, QStringLiteral("svg"));
     QCOMPARE(reading.viewBox, QStringLiteral("0 0 1140 686"));
     for (const QString& text :
-         QStringList{"Growth of Escherichia coli on glucose at 37 ºC.", Graph().ui.stMonod->text(),
+         QStringList{Graph().ui.stTitle->text(), Graph().ui.stMonod->text(),
                      "Time [h]", "Bacteria (*)", "Nutrient (*)", "2"}) {
       QVERIFY2(reading.texts.contains(text), qPrintable(text));
     }

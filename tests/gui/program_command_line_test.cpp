@@ -400,7 +400,7 @@ class ProgramCommandLineTest : public QObject {
     }
     if (option == "--graph") {
       QVERIFY(written.startsWith("\x89PNG\r\n"));
-      QCOMPARE(QImage::fromData(written).size(), QSize(1140, 600));
+      QCOMPARE(QImage::fromData(written).size(), QSize(1140, 686));  // the plot below its titles
     } else {
       const QStringList records = Records(written);
       QCOMPARE(records.size(), 45);
@@ -625,7 +625,7 @@ class ProgramCommandLineTest : public QObject {
   void graphSvgIsADocument_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("text");  // a text the drawing holds
-    QTest::newRow("designed") << QStringList{} << "Growth of E. coli &amp; friends on glucose";
+    QTest::newRow("designed") << QStringList{} << "Growth of \u2068E. coli &amp; friends\u2069 on \u2068glucose";
     QTest::newRow("real units, log scale")
         << QStringList{"--units", "real", "--log"} << "m = 1.09 per h, 0.474 decades per h";
   }
