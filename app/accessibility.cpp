@@ -6,11 +6,11 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
 #include <algorithm>
 
+#include "app/culture_pictures.h"
 #include "params/screen_reader_text.h"
 #include "ui_kelvox_main.h"
 
@@ -111,10 +111,9 @@ class CultureAccessible : public QAccessibleWidget {
   QString text(QAccessible::Text kind) const override {
     if (kind != QAccessible::Description) return QAccessibleWidget::text(kind);
     const QWidget* area = widget()->parentWidget();
-    int shown = 0;
-    for (const QLabel* picture : area->findChildren<QLabel*>(kPictureName, Qt::FindDirectChildrenOnly)) {
-      shown += picture->isVisibleTo(area) ? 1 : 0;
-    }
+    const auto* pictures =
+        area->findChild<const CulturePictures*>(kPictureName, Qt::FindDirectChildrenOnly);
+    const int shown = pictures != nullptr ? pictures->shown() : 0;
     const QWidget* bar = area->findChild<QWidget*>(QStringLiteral("shNutrient"));
     const int percent = bar != nullptr ? NutrientPercentOf(bar) : 0;
     return QString::fromStdString(CultureDescription(shown, percent));

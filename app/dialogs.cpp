@@ -1,7 +1,9 @@
 #include "app/dialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -17,6 +19,22 @@ namespace {
 QString FilterExtension(const QString& filter) {
   static const QRegularExpression pattern(QStringLiteral("\\(\\*\\.([^ )]+)"));
   return pattern.match(filter).captured(1);
+}
+
+void PrepareSaveDialog(QFileDialog& dialog, const QString& suggestedPath, const QString& filters) {
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilters(filters.split(QStringLiteral(";;")));
+  dialog.selectFile(suggestedPath);
+  dialog.setDefaultSuffix(FilterExtension(dialog.selectedNameFilter()));
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                   [&dialog](const QString& f) { dialog.setDefaultSuffix(FilterExtension(f)); });
+}
+
+std::optional<QString> Chosen(QFileDialog& dialog) {
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    return std::nullopt;
+  }
+  return dialog.selectedFiles().constFirst();
 }
 
 class QtDialogs final : public Dialogs {
@@ -64,18 +82,28 @@ class QtDialogs final : public Dialogs {
   std::optional<SaveChoice> SaveFileOfType(const QString& title, const QString& suggestedPath,
                                            const QString& filters) override {
     QFileDialog dialog(QApplication::activeWindow(), title);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    const QStringList types = filters.split(QStringLiteral(";;"));
-    dialog.setNameFilters(types);
-    dialog.selectFile(suggestedPath);
-    dialog.setDefaultSuffix(FilterExtension(dialog.selectedNameFilter()));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog](const QString& f) { dialog.setDefaultSuffix(FilterExtension(f)); });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-      return std::nullopt;
+    PrepareSaveDialog(dialog, suggestedPath, filters);
+    const std::optional<QString> path = Chosen(dialog);
+    if (!path) return std::nullopt;
+    const int type = filters.split(QStringLiteral(";;")).indexOf(dialog.selectedNameFilter());
+    return SaveChoice{*path, std::max(0, type)};
+  }
+
+  std::optional<SavedFile> SaveFileWithOption(const QString& title, const QString& suggestedPath,
+                                              const QString& filters,
+                                              const QString& option) override {
+    QFileDialog dialog(QApplication::activeWindow(), title);
+    // Qt's own dialog, as a desktop's would not take the check box.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    PrepareSaveDialog(dialog, suggestedPath, filters);
+    auto* box = new QCheckBox(option, &dialog);
+    box->setObjectName(QStringLiteral("saveOption"));
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+      grid->addWidget(box, grid->rowCount(), 0, 1, grid->columnCount());
     }
-    return SaveChoice{dialog.selectedFiles().constFirst(),
-                      std::max<int>(0, types.indexOf(dialog.selectedNameFilter()))};
+    const std::optional<QString> path = Chosen(dialog);
+    if (!path) return std::nullopt;
+    return SavedFile{*path, box->isChecked()};
   }
 
   bool SetUpPrinter(QPrinter& printer) override {

@@ -18,12 +18,11 @@
 #include "params/sample_file.h"
 #include "ui_kelvox_main.h"
 
-class QLabel;
-
 namespace kelvox {
 
 class AboutNotice;
 class LessonButtons;
+class CulturePictures;
 
 // The tool tip of the read-out ΔN and its label: what the change is taken over.
 QString BiomassChangeExplanation();
@@ -37,6 +36,8 @@ class TfKelvox : public QMainWindow {
   ~TfKelvox() override;
 
   Ui::TfKelvox ui;
+  // The 600 pictures, counted from 1, drawn over the culture area.
+  CulturePictures* imCulture = nullptr;
   QTimer tiBacteria;
   std::unique_ptr<AboutNotice> pnAbout;
   // The lesson buttons of About this sample, made at its first use; they live
@@ -121,8 +122,6 @@ class TfKelvox : public QMainWindow {
   RunOptions runOptions;
   // The run on the window ends at its end-at hour before its culture's end.
   bool runCutShort = false;
-  // Index 1 to 600, as the pictures are counted; element 0 is unused.
-  std::array<QLabel*, kCulturePictures + 1> imCulture{};
   // Seeded once, never from the clock: every start replays the same places.
   std::mt19937 placeGenerator{kPicturePlaceSeed};
 };

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/accessibility.h"
+#include "app/culture_pictures.h"
 #include "app/field_colour.h"
 #include "app/field_text.h"
 #include "app/frame_texts.h"
@@ -149,10 +150,9 @@ void TfKelvox::ShowPictures(int32_t target) {
   const int32_t cultureHeight = ui.shCulture->height();
   for (int32_t k = iImagesShown + 1; k <= target; ++k) {
     const PicturePlace place = NextPicturePlace(placeGenerator, cultureWidth, cultureHeight);
-    imCulture[k]->move(place.left, place.top);
-    imCulture[k]->show();
+    imCulture->Place(k, QPoint(place.left, place.top));
   }
-  for (int32_t k = iImagesShown; k > target; --k) imCulture[k]->hide();
+  imCulture->ShowFirst(target);
 }
 
 }  // namespace kelvox

@@ -34,8 +34,8 @@ void TellSettingsNotSaved(const QString& fileName) {
 void CreateWindows() {
   RegisterResources();
   OnSettingsNotSaved(TellSettingsNotSaved);
-  SetProgramIcon();
   fKelvox = new TfKelvox;
+  SetProgramIconOncePainted(*fKelvox);
   fKelvoxG = new TfKelvoxG;
   fKelvoxH = new TfKelvoxH;
 }

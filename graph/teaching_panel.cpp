@@ -35,16 +35,6 @@ QAction* OptionItem(QMenu& menu, const char* objectName, const QString& text) {
   return item;
 }
 
-// Texts as the plot's painter draws them on the bitmap, in the application's font.
-TextMeasure PlotTextMeasure() {
-  const QFontMetrics metrics(QGuiApplication::font());
-  return {[metrics](const std::string& text) {
-            return static_cast<int32_t>(
-                PlotTextBox(metrics, PlotText{{0, 0}, text, kBlackRgb, std::nullopt}).width());
-          },
-          static_cast<int32_t>(metrics.height())};
-}
-
 }  // namespace
 
 TeachingPanel::TeachingPanel(TfKelvoxG& window)
@@ -164,11 +154,15 @@ void TeachingPanel::Redraw() {
          plottedName_, plottedOptions_.endAtHours},
         window_.iGraphWidth, window_.iGraphHeight, PlotTextMeasure(), CurrentSeparators());
     window_.picture = picture_->picture;
+    window_.PaintPicture();
   } else {
     picture_.reset();
-    window_.picture = designed_;
+    // The bitmap holds the designed picture already when it was the last drawn.
+    if (window_.picture != designed_) {
+      window_.picture = designed_;
+      window_.PaintPicture();
+    }
   }
-  window_.PaintPicture();
   ShowTitle(teaching);
   // The note on the normalised units would mislead under real ones.
   window_.ui.StaticText1->setVisible(!teaching || options_.units == GraphUnits::kDesign);

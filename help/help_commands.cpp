@@ -47,7 +47,7 @@ void TfKelvox::mHelpSampleClick() {
 }
 
 void TfKelvox::ShowHelpText(const QString& text) {
-  fKelvoxH->ui.memoHelp->setPlainText(text);
+  fKelvoxH->ShowText(text);
   fKelvoxH->show();
   fKelvoxH->raise();
   fKelvoxH->activateWindow();

@@ -42,9 +42,16 @@ TfKelvoxH::TfKelvoxH(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   move(property("designPosition").toPoint());
-  ui.memoHelp->setFont(HelpFont());
   AssignCloseKey(ui.btClose);
   ConnectClick(ui.btClose, this, &TfKelvoxH::btCloseClick);
+}
+
+void TfKelvoxH::ShowText(const QString& text) {
+  if (!helpFontChosen_) {
+    ui.memoHelp->setFont(HelpFont());
+    helpFontChosen_ = true;
+  }
+  ui.memoHelp->setPlainText(text);
 }
 
 // Closing only hides the window, as its close box does; the next help command

@@ -378,10 +378,6 @@ Phase: %6</translation>
         <translation>Mit --series: stattdessen eine Zeile pro Minute des Modells.</translation>
     </message>
     <message>
-        <source>Write the Graph window&apos;s picture: PNG (1140 x 600 pixels) or SVG, by the file&apos;s extension.</source>
-        <translation>Das Bild des Diagrammfensters schreiben: PNG (1140 x 600 Pixel) oder SVG, je nach Dateiendung.</translation>
-    </message>
-    <message>
         <source>With --graph: design, the default, draws the window&apos;s normalised graph; real draws biomass and nutrient in g/l on two axes over hours, with round ticks and a grid, as the Graph window&apos;s &quot;Real units&quot; option does.</source>
         <translation>Mit --graph: design, die Voreinstellung, zeichnet das normierte Diagramm des Fensters; real zeichnet Biomasse und Nährstoff in g/l an zwei Achsen über Stunden, mit runden Werten und einem Gitter, wie die Option „Echte Einheiten“ des Diagrammfensters.</translation>
     </message>
@@ -602,6 +598,22 @@ und kein Bildschirm wird gebraucht.
     <message>
         <source>Use %1</source>
         <translation>%1 verwenden</translation>
+    </message>
+    <message>
+        <source>Plot only, without the title and the model line</source>
+        <translation>Nur das Diagramm, ohne Titel und Modellzeile</translation>
+    </message>
+    <message>
+        <source>Write the Graph window&apos;s picture with its title and model line: PNG (1140 x 686 pixels) or SVG, by the file&apos;s extension.</source>
+        <translation>Das Bild des Diagrammfensters mit Titel und Modellzeile schreiben: PNG (1140 x 686 Pixel) oder SVG, je nach Dateiendung.</translation>
+    </message>
+    <message>
+        <source>With --graph: the plot alone (1140 x 600 pixels), without the title and the model line.</source>
+        <translation>Mit --graph: nur das Diagramm (1140 x 600 Pixel), ohne Titel und Modellzeile.</translation>
+    </message>
+    <message>
+        <source>--plot-only needs --graph FILE</source>
+        <translation>--plot-only braucht --graph FILE</translation>
     </message>
     <message>
         <source>The run has ended at %1 h.</source>

@@ -378,10 +378,6 @@ fase: %6</translation>
         <translation>Con --series: en su lugar, una fila por minuto del modelo.</translation>
     </message>
     <message>
-        <source>Write the Graph window&apos;s picture: PNG (1140 x 600 pixels) or SVG, by the file&apos;s extension.</source>
-        <translation>Escribe la imagen de la ventana de la gráfica: PNG (1140 x 600 píxeles) o SVG, según la extensión del archivo.</translation>
-    </message>
-    <message>
         <source>With --graph: design, the default, draws the window&apos;s normalised graph; real draws biomass and nutrient in g/l on two axes over hours, with round ticks and a grid, as the Graph window&apos;s &quot;Real units&quot; option does.</source>
         <translation>Con --graph: design, el valor predeterminado, dibuja la gráfica normalizada de la ventana; real dibuja la biomasa y el nutriente en g/l en dos ejes frente a las horas, con marcas en valores redondos y una cuadrícula, como la opción «Unidades reales» de la ventana de la gráfica.</translation>
     </message>
@@ -604,6 +600,22 @@ ventana y no hace falta pantalla.
     <message>
         <source>Use %1</source>
         <translation>Usar %1</translation>
+    </message>
+    <message>
+        <source>Plot only, without the title and the model line</source>
+        <translation>Solo la gráfica, sin el título ni la línea del modelo</translation>
+    </message>
+    <message>
+        <source>Write the Graph window&apos;s picture with its title and model line: PNG (1140 x 686 pixels) or SVG, by the file&apos;s extension.</source>
+        <translation>Escribe la imagen de la ventana de la gráfica con su título y la línea del modelo: PNG (1140 x 686 píxeles) o SVG, según la extensión del archivo.</translation>
+    </message>
+    <message>
+        <source>With --graph: the plot alone (1140 x 600 pixels), without the title and the model line.</source>
+        <translation>Con --graph: solo la gráfica (1140 x 600 píxeles), sin el título ni la línea del modelo.</translation>
+    </message>
+    <message>
+        <source>--plot-only needs --graph FILE</source>
+        <translation>--plot-only necesita --graph FILE</translation>
     </message>
     <message>
         <source>The run has ended at %1 h.</source>

@@ -398,10 +398,6 @@ phase&#xa0;: %6</translation>
         <translation>Avec --series&#xa0;: une ligne par minute du modèle à la place.</translation>
     </message>
     <message>
-        <source>Write the Graph window&apos;s picture: PNG (1140 x 600 pixels) or SVG, by the file&apos;s extension.</source>
-        <translation>Écrire l&apos;image de la fenêtre du graphique&#xa0;: PNG (1140 x 600 pixels) ou SVG, selon l&apos;extension du fichier.</translation>
-    </message>
-    <message>
         <source>With --graph: design, the default, draws the window&apos;s normalised graph; real draws biomass and nutrient in g/l on two axes over hours, with round ticks and a grid, as the Graph window&apos;s &quot;Real units&quot; option does.</source>
         <translation>Avec --graph&#xa0;: design, la valeur par défaut, trace le graphique normalisé de la fenêtre&#xa0;; real trace la biomasse et le nutriment en g/l sur deux axes en fonction des heures, avec des graduations à des valeurs rondes et une grille, comme l&apos;option «&#xa0;Unités réelles&#xa0;» de la fenêtre du graphique.</translation>
     </message>
@@ -604,6 +600,22 @@ ne s&apos;ouvre et aucun écran n&apos;est nécessaire.
     <message>
         <source>Use %1</source>
         <translation>Utiliser %1</translation>
+    </message>
+    <message>
+        <source>Plot only, without the title and the model line</source>
+        <translation>Le tracé seul, sans le titre ni la ligne du modèle</translation>
+    </message>
+    <message>
+        <source>Write the Graph window&apos;s picture with its title and model line: PNG (1140 x 686 pixels) or SVG, by the file&apos;s extension.</source>
+        <translation>Écrire l&apos;image de la fenêtre du graphique avec son titre et la ligne du modèle&#xa0;: PNG (1140 x 686 pixels) ou SVG, selon l&apos;extension du fichier.</translation>
+    </message>
+    <message>
+        <source>With --graph: the plot alone (1140 x 600 pixels), without the title and the model line.</source>
+        <translation>Avec --graph&#xa0;: le tracé seul (1140 x 600 pixels), sans le titre ni la ligne du modèle.</translation>
+    </message>
+    <message>
+        <source>--plot-only needs --graph FILE</source>
+        <translation>--plot-only demande --graph FILE</translation>
     </message>
     <message>
         <source>The run has ended at %1 h.</source>

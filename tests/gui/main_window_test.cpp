@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "app/command_guard.h"
+#include "app/culture_pictures.h"
 #include "app/field_colour.h"
 #include "app/kelvox_main.h"
 #include "app/series_arrays.h"
@@ -201,10 +202,11 @@ class MainWindowTest : public QObject {
     QVERIFY(TfKelvoxProbe::AllZero(Window()));
     QVERIFY(aTime.empty() && aBacteria.empty() && aNutrient.empty());
     QCOMPARE(TfKelvoxProbe::VisiblePictures(Window()), 0);
-    QLabel* last = TfKelvoxProbe::Picture(Window(), kCulturePictures);
-    QCOMPARE(last->parentWidget(), Window().ui.clientArea);
-    QCOMPARE(last->size(), QSize(25, 25));
-    QVERIFY(!last->pixmap().isNull());
+    const CulturePictures& pictures = *Window().imCulture;
+    QCOMPARE(pictures.parentWidget(), Window().ui.clientArea);
+    QCOMPARE(pictures.geometry(), Window().ui.shCulture->geometry());
+    QCOMPARE(pictures.pictureSize(), QSize(25, 25));
+    QVERIFY(!pictures.picture().isNull());
     QVERIFY(!Window().ui.imBacteria->isVisibleTo(Window().ui.clientArea));
     QVERIFY(!Window().tiBacteria.isActive());
     QCOMPARE(Window().tiBacteria.interval(), 10);
@@ -218,6 +220,27 @@ class MainWindowTest : public QObject {
     QCOMPARE(fKelvoxH->windowTitle(), QStringLiteral("Bacteria growth"));
     QCOMPARE(fKelvoxG->size(), QSize(1162, 752));
     QCOMPARE(fKelvoxH->size(), QSize(993, 581));
+  }
+
+  // One widget draws the pictures as 600 picture controls lay: each picture's
+  // pixels at its place, a later picture over an earlier one, the culture's
+  // white where none lies, and nothing of a hidden one.
+  void picturesLieOverEachOtherInTheirOrder() {
+    CulturePictures& pictures = *Window().imCulture;
+    pictures.Place(1, QPoint(100, 100));
+    pictures.Place(2, QPoint(110, 104));
+    pictures.Place(3, QPoint(300, 300));
+    pictures.ShowFirst(3);
+    pictures.ShowFirst(2);
+    const QImage area = Window().ui.clientArea->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage picture = Window().ui.imBacteria->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(picture.size(), QSize(25, 25));
+    QVERIFY(area.copy(110, 104, 25, 25) == picture);
+    QVERIFY(area.copy(100, 100, 10, 25) == picture.copy(0, 0, 10, 25));
+    QVERIFY(area.copy(110, 100, 15, 4) == picture.copy(10, 0, 15, 4));
+    QImage white(25, 25, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    QVERIFY(area.copy(300, 300, 25, 25) == white);
   }
 
   void initialNumbersFollowTheRegionalNotation() {
@@ -248,7 +271,7 @@ class MainWindowTest : public QObject {
     ui.edSimBacteriaDiff->setText("y");
     SetFieldColour(ui.edSimBacteriaDiff, FieldColour::kRed);
     ui.edSimNutrient->setText("z");
-    for (int i = 1; i <= 30; ++i) TfKelvoxProbe::Picture(Window(), i)->show();
+    Window().imCulture->ShowFirst(30);
     ui.shNutrient->resize(300, ui.shNutrient->height());
     ui.btStart->setText("Start");
     ui.btStart->setEnabled(false);
