@@ -117,6 +117,8 @@ class Page:
         self.client_size = (int(size.findtext("width")), int(size.findtext("height")))
         self.menu_height = rect_of(self.menubar)[3]
         self.text_size = font_pixel_size(self.client)
+        if self.text_size is None:
+            raise ValueError(f"{ui_path}: the client area names no text size")
         # Which label names which field, and which unit label stands beside
         # it: a label just above a field, a unit label on the field's row.
         self.label_for = {}
