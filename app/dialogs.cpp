@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QRegularExpression>
 #include <cstdlib>
@@ -18,9 +19,28 @@ QString FilterExtension(const QString& filter) {
   return pattern.match(filter).captured(1);
 }
 
+// While a dialog is open: when it closes, the window and the control that had
+// the keyboard take it again, also where no window manager hands it back, so
+// that a screen reader's user goes on where they were.
+class FocusReturn {
+ public:
+  FocusReturn() : window_(QApplication::activeWindow()), focus_(QApplication::focusWidget()) {}
+  FocusReturn(const FocusReturn&) = delete;
+  FocusReturn& operator=(const FocusReturn&) = delete;
+  ~FocusReturn() {
+    if (!window_.isNull()) window_->activateWindow();
+    if (!focus_.isNull()) focus_->setFocus();
+  }
+
+ private:
+  QPointer<QWidget> window_;
+  QPointer<QWidget> focus_;
+};
+
 class QtDialogs final : public Dialogs {
  public:
   void ShowErrorMessage(const QString& caption, const QString& text) override {
+    const FocusReturn focusReturn;
     QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);  // messages quote what the user typed
@@ -28,6 +48,7 @@ class QtDialogs final : public Dialogs {
   }
 
   ErrorBoxAnswer ShowErrorBox(const QString& caption, const QString& text) override {
+    const FocusReturn focusReturn;
     QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok | QMessageBox::Abort,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
@@ -40,6 +61,7 @@ class QtDialogs final : public Dialogs {
 
   QString InputBox(const QString& caption, const QString& prompt,
                    const QString& defaultText) override {
+    const FocusReturn focusReturn;
     bool confirmed = false;
     const QString text = QInputDialog::getText(QApplication::activeWindow(), caption, prompt,
                                                QLineEdit::Normal, defaultText, &confirmed);
@@ -47,6 +69,7 @@ class QtDialogs final : public Dialogs {
   }
 
   std::optional<QString> OpenFile(const QString& title, const QString& initialDir) override {
+    const FocusReturn focusReturn;
     const QString file =
         QFileDialog::getOpenFileName(QApplication::activeWindow(), title, initialDir);
     if (file.isEmpty()) return std::nullopt;
@@ -69,6 +92,7 @@ class QtDialogs final : public Dialogs {
   }
 
   bool SetUpPrinter(QPrinter& printer) override {
+    const FocusReturn focusReturn;
     QPrintDialog dialog(&printer, QApplication::activeWindow());
     return dialog.exec() == QDialog::Accepted;
   }

@@ -84,12 +84,18 @@ class TfKelvox : public QMainWindow {
   std::array<std::pair<QAction*, DisplaySize>, 6> DisplaySizeItems() const;
   void TickDisplaySize(DisplaySize choice);
   void WriteInitialNumbers();
-  void ShowHelpFile(const QString& fileName);
-  void ShowHelpText(const QString& text);
+  // `whatItShows` names the help window for a screen reader, with %1 for
+  // its title.
+  void ShowHelpFile(const QString& fileName, const QString& whatItShows);
+  void ShowHelpText(const QString& text, const QString& whatItShows);
   void SetRunParameters(const GrowthParameters& parameters);
   void ExportRunData(RowSpacing spacing);
   void StartRun();
   void StopRun();
+  // Tells a listening screen reader what the run does, once.
+  void AnnounceText(const std::string& text);
+  // Reads the read-outs aloud through a listening screen reader.
+  void SpeakReadOuts();
   void ShowFirstFrame();
   void ShowLaterFrame();
   void ShowPictures(int32_t target);

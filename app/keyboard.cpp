@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QShortcut>
 
+#include "app/kelvox_main.h"
 #include "ui_kelvox_main.h"
 
 namespace kelvox {
@@ -44,6 +45,17 @@ void AssignMainWindowKeys(QMainWindow* window, Ui::TfKelvox& ui) {
                   QCoreApplication::translate("TfKelvox", "Load a sample"));
   AssignButtonKey(ui.btGraph, QKeySequence(Qt::ALT | Qt::Key_G), QCoreApplication::translate("TfKelvox", "Plot the run"));
 
+  // Every button is reached with Tab, after Start, where the focus starts:
+  // a screen reader's user learns that way what the window offers. A click
+  // still leaves the focus where it was, as before.
+  for (QWidget* button : {ui.btPause, ui.btGraph, ui.btSamples}) {
+    button->setFocusPolicy(Qt::TabFocus);
+  }
+  QWidget::setTabOrder(ui.btStart, ui.btPause);
+  QWidget::setTabOrder(ui.btPause, ui.btGraph);
+  QWidget::setTabOrder(ui.btGraph, ui.btSamples);
+  QWidget::setTabOrder(ui.btSamples, ui.edBacteriaName);
+
   // F10 opens the first menu, as on the usual desktops; the arrow keys go on.
   auto* openMenu = new QShortcut(QKeySequence(Qt::Key_F10), window);
   QObject::connect(openMenu, &QShortcut::activated, ui.mMenu, [menuBar = ui.mMenu] {
@@ -51,9 +63,20 @@ void AssignMainWindowKeys(QMainWindow* window, Ui::TfKelvox& ui) {
   });
 }
 
+QKeySequence ReadOutKey() { return QKeySequence(Qt::ALT | Qt::Key_R); }
+
 void AssignCloseKey(QAbstractButton* close) {
   AssignButtonKey(close, StandardKey(QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W)),
                   QCoreApplication::translate("TfKelvox", "Close the window"));
+  // Escape closes the window as it closes a dialog.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), close->window());
+  QObject::connect(escape, &QShortcut::activated, close, &QAbstractButton::click);
+}
+
+void ReturnToMainWindow() {
+  if (fKelvox == nullptr || !fKelvox->isVisible()) return;
+  fKelvox->raise();
+  fKelvox->activateWindow();
 }
 
 void SetCaption(QAbstractButton* button, const QString& caption) {

@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/accessibility.h"
 #include "app/kelvox_main.h"
 #include "app/program_identity.h"
 #include "app/series_arrays.h"
@@ -13,6 +14,10 @@ static void RegisterResources() { Q_INIT_RESOURCE(kelvox); }
 namespace kelvox {
 
 void CreateWindows() {
+  // Before the first control: with a screen reader listening, building a
+  // window already tells it about its controls, and Qt keeps the description
+  // it makes first.
+  InstallAccessibleInterfaces();
   RegisterResources();
   SetProgramIcon();
   fKelvox = new TfKelvox;

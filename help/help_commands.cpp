@@ -51,28 +51,39 @@ QString AboutText() {
 
 }  // namespace
 
-void TfKelvox::mHelpBacteriaClick() { ShowHelpFile(QStringLiteral("help1.txt")); }
+void TfKelvox::mHelpBacteriaClick() {
+  ShowHelpFile(QStringLiteral("help1.txt"),
+               QCoreApplication::translate("TfKelvoxH", "%1, about bacteria growth"));
+}
 
-void TfKelvox::mHelpHelpClick() { ShowHelpFile(QStringLiteral("help2.txt")); }
+void TfKelvox::mHelpHelpClick() {
+  ShowHelpFile(QStringLiteral("help2.txt"),
+               QCoreApplication::translate("TfKelvoxH", "%1, program help"));
+}
 
 // The file is read anew each time, so a changed file shows at once. The window
 // is hidden before the reading: a file that cannot be opened leaves it hidden,
 // with its box still holding the previous text.
-void TfKelvox::ShowHelpFile(const QString& fileName) {
+void TfKelvox::ShowHelpFile(const QString& fileName, const QString& whatItShows) {
   if (fKelvoxH->isVisible()) fKelvoxH->hide();
-  ShowHelpText(ReadHelpText(fileName));
+  ShowHelpText(ReadHelpText(fileName), whatItShows);
 }
 
 // The remarks are the file's bytes, taken as UTF-8 like the help files.
 void TfKelvox::mHelpSampleClick() {
-  ShowHelpText(QString::fromStdString(AboutSampleText(loadedSampleFile, loadedSampleNotes)));
+  ShowHelpText(QString::fromStdString(AboutSampleText(loadedSampleFile, loadedSampleNotes)),
+               QCoreApplication::translate("TfKelvoxH", "%1, about the sample"));
 }
 
-void TfKelvox::ShowHelpText(const QString& text) {
+// The window's title is the main window's: a screen reader tells them apart
+// by its name, which says what it shows.
+void TfKelvox::ShowHelpText(const QString& text, const QString& whatItShows) {
+  fKelvoxH->setAccessibleName(whatItShows.arg(fKelvoxH->windowTitle()));
   fKelvoxH->ui.memoHelp->setPlainText(text);
   fKelvoxH->show();
   fKelvoxH->raise();
   fKelvoxH->activateWindow();
+  fKelvoxH->ui.memoHelp->setFocus();
 }
 
 void TfKelvox::mHelpAboutClick() {

@@ -15,6 +15,9 @@ class TfKelvoxH : public QWidget {
   Ui::TfKelvoxH ui;
 
   void btCloseClick();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
 };
 
 extern TfKelvoxH* fKelvoxH;
