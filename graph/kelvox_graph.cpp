@@ -23,6 +23,9 @@ TfKelvoxG::TfKelvoxG(QWidget* parent) : QWidget(parent, Qt::Window) {
   FitLabelsToTheirTexts(*this);
   AssignCloseKey(ui.btClose);
   ui.imGraph->setAccessibleName(QCoreApplication::translate("TfKelvoxG", "Growth graph"));
+  // The picture takes the focus as the window opens, first in the Tab order,
+  // so that a screen reader reads its description; it draws no focus frame.
+  ui.imGraph->setFocusPolicy(Qt::TabFocus);
   // Its title is the main window's: a screen reader tells them apart by name.
   setAccessibleName(QCoreApplication::translate("TfKelvoxG", "%1, graph").arg(windowTitle()));
   ConnectClick(ui.btClose, this, &TfKelvoxG::btCloseClick);

@@ -10,6 +10,8 @@ namespace kelvox {
 
 namespace {
 
+constexpr int kMostSpokenDecimals = 8;
+
 std::string HoursText(const std::string& hours) {
   return WithArguments(Translated("Kelvox", "%1 h"), {hours});
 }
@@ -40,8 +42,13 @@ std::string CultureDescription(int32_t picturesShown, int32_t nutrientPercent) {
                        {std::to_string(picturesShown), percent});
 }
 
-std::string GraphDescription(const RunSummary& summary) {
-  const std::string peak = FixedPointText(summary.peakBiomass, 2);
+std::string GraphDescription(const RunSummary& summary, bool realUnits) {
+  const std::string number = realUnits ? SpokenNumberText(summary.peakBiomass, 3)
+                                       : FixedPointText(summary.peakBiomass, 2);
+  const std::string peak =
+      WithArguments(realUnits ? Translated("Kelvox", "%1 g/l")
+                              : Translated("Kelvox", "%1 in units of a·γ"),
+                    {number});
   if (summary.nutrientRunOutHour) {
     return WithArguments(Translated("Kelvox",
                                     "Bacteria (red) peak at %1 after %2; the nutrient (blue) runs "
@@ -93,10 +100,12 @@ std::string ReadOutsText(const ReadOutTexts& shown) {
 
 std::string SpokenNumberText(double x, int digits) {
   if (x == 0 || !std::isfinite(x)) return FixedPointText(x, 0);
-  // The decimals that leave `digits` significant ones; none for large values,
-  // and no more than the read-outs show for tiny ones.
+  // The decimals that leave `digits` significant ones, none for large values;
+  // a value so small that it would take more zeros than digits to say gets
+  // its exponent.
   const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(x))));
-  const int decimals = std::clamp(digits - 1 - magnitude, 0, 12);
+  const int decimals = std::max(digits - 1 - magnitude, 0);
+  if (decimals > kMostSpokenDecimals) return GeneralNumberText(x);
   return FixedPointText(x, decimals);
 }
 

@@ -19,8 +19,9 @@ int32_t NutrientPercent(int32_t barWidth, int32_t fullWidth);
 std::string CultureDescription(int32_t picturesShown, int32_t nutrientPercent);
 
 // The curves of the graph in words, in the user's number notation: where the
-// biomass peaks and when the nutrient runs out.
-std::string GraphDescription(const RunSummary& summary);
+// biomass peaks and when the nutrient runs out. The peak is in the units the
+// graph shows: g/l in real units, else as N / (a * γ), "in units of a·γ".
+std::string GraphDescription(const RunSummary& summary, bool realUnits);
 
 // What a screen reader says once as a run on the main window changes its
 // state, never at every hour: "Run started, 43 hours", "Paused at 14 h",
