@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <cstdlib>
 
+#include "app/announcement.h"
+
 namespace kelvox {
 
 namespace {
@@ -28,8 +30,10 @@ class FocusReturn {
   FocusReturn(const FocusReturn&) = delete;
   FocusReturn& operator=(const FocusReturn&) = delete;
   ~FocusReturn() {
-    if (!window_.isNull()) window_->activateWindow();
     if (!focus_.isNull()) focus_->setFocus();
+    if (window_.isNull()) return;
+    window_->activateWindow();
+    TellFocusOnActivation(window_);
   }
 
  private:
