@@ -69,9 +69,11 @@ void Announce(QWidget* window, const QString& message) {
   auto* element = window->findChild<QWidget*>(kAnnouncementName, Qt::FindDirectChildrenOnly);
   if (element == nullptr) {
     // Never shown: it has no place on the screen, only in what a screen
-    // reader is told.
-    element = new QWidget(window);
+    // reader is told. Named before it joins the window, where a listening
+    // screen reader first learns of it and Qt keeps the role it has then.
+    element = new QWidget;
     element->setObjectName(kAnnouncementName);
+    element->setParent(window);
     element->hide();
   }
   element->setAccessibleName(message);

@@ -517,6 +517,58 @@ give --lag and --end-at.
 geben Sie --lag und --end-at an.
 </translation>
     </message>
+    <message>
+        <source>%1 g/l</source>
+        <translation>%1 g/l</translation>
+    </message>
+    <message>
+        <source>%1 in units of a·γ</source>
+        <translation>%1 in Einheiten von a·γ</translation>
+    </message>
+    <message>
+        <source>Run started, 1 hour</source>
+        <translation>Lauf gestartet, 1 Stunde</translation>
+    </message>
+    <message>
+        <source>Run started, %1 hours</source>
+        <translation>Lauf gestartet, %1 Stunden</translation>
+    </message>
+    <message>
+        <source>Paused at %1</source>
+        <translation>Angehalten bei %1</translation>
+    </message>
+    <message>
+        <source>Resumed at %1</source>
+        <translation>Fortgesetzt bei %1</translation>
+    </message>
+    <message>
+        <source>Stopped at %1</source>
+        <translation>Beendet bei %1</translation>
+    </message>
+    <message>
+        <source>Run ended at %1: largest biomass %2 g/l at %3</source>
+        <translation>Lauf zu Ende bei %1: größte Biomasse %2 g/l bei %3</translation>
+    </message>
+    <message>
+        <source>No run shown yet</source>
+        <translation>Noch kein Lauf angezeigt</translation>
+    </message>
+    <message>
+        <source>time %1</source>
+        <translation>Zeit %1</translation>
+    </message>
+    <message>
+        <source>biomass %1</source>
+        <translation>Biomasse %1</translation>
+    </message>
+    <message>
+        <source>change %1</source>
+        <translation>Änderung %1</translation>
+    </message>
+    <message>
+        <source>nutrient %1</source>
+        <translation>Nährstoff %1</translation>
+    </message>
 </context>
 <context>
     <name>TfKelvox</name>
@@ -832,6 +884,10 @@ geben Sie --lag und --end-at an.
         <source>Lag time in hours, before which the bacteria do not grow (0 for none)</source>
         <translation>Dauer der Lag-Phase in Stunden, in der die Bakterien nicht wachsen (0 für keine)</translation>
     </message>
+    <message>
+        <source>%1; %2 reads the time, biomass and nutrient aloud</source>
+        <translation>%1; %2 liest Zeit, Biomasse und Nährstoff vor</translation>
+    </message>
 </context>
 <context>
     <name>TfKelvoxG</name>
@@ -919,6 +975,10 @@ geben Sie --lag und --end-at an.
         <source>Growth graph</source>
         <translation>Wachstumsdiagramm</translation>
     </message>
+    <message>
+        <source>%1, graph</source>
+        <translation>%1, Diagramm</translation>
+    </message>
 </context>
 <context>
     <name>TfKelvoxH</name>
@@ -929,6 +989,18 @@ geben Sie --lag und --end-at an.
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>%1, about bacteria growth</source>
+        <translation>%1, über das Bakterienwachstum</translation>
+    </message>
+    <message>
+        <source>%1, program help</source>
+        <translation>%1, Programmhilfe</translation>
+    </message>
+    <message>
+        <source>%1, about the sample</source>
+        <translation>%1, über dieses Beispiel</translation>
     </message>
 </context>
 </TS>
