@@ -79,7 +79,9 @@ class TfKelvox : public QMainWindow {
   // The language items with their codes; the system's language has none.
   std::array<std::pair<QAction*, QString>, 5> LanguageItems() const;
   void TickLanguage(const QString& code);
-  void ShowGrowthHint(const GrowthParameters& parameters);
+  // Shows the hint for values with which the biomass can only decline, and
+  // gives back its text, empty when there is none, to be told with the command.
+  std::string ShowGrowthHint(const GrowthParameters& parameters);
   void ConnectDisplaySizeMenu();
   std::array<std::pair<QAction*, DisplaySize>, 6> DisplaySizeItems() const;
   void TickDisplaySize(DisplaySize choice);

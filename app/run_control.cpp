@@ -81,7 +81,7 @@ void TfKelvox::StartRun() {
   GrowthParameters parameters;
   ReadGrowthParameters(sBacteriaName, sNutrientName, parameters);
   SetRunParameters(parameters);
-  ShowGrowthHint(parameters);
+  const std::string hint = ShowGrowthHint(parameters);
   runCutShort =
       PlanRunLength(parameters, SeriesMode::kRun, iSteps, iHours, rBacteriaMax, runOptions);
   FillRunSeries(parameters, SeriesMode::kRun, iSteps, iHours, aTime, aBacteria, aNutrient,
@@ -94,7 +94,8 @@ void TfKelvox::StartRun() {
   SetCaption(ui.btStart, QCoreApplication::translate("TfKelvox", "Stop"));
   SetCaption(ui.btPause, QCoreApplication::translate("TfKelvox", "Pause"));
   ui.btPause->setEnabled(true);
-  AnnounceText(RunStartedText(iHours));
+  // One message: a second one would cut the first short.
+  AnnounceText(hint.empty() ? RunStartedText(iHours) : RunStartedText(iHours) + ". " + hint);
 }
 
 // The display keeps the last frame; only New makes Start available again.

@@ -22,7 +22,7 @@ void TfKelvox::btGraphClick() {
   std::string nutrientName;
   GrowthParameters parameters;
   ReadGrowthParameters(bacteriaName, nutrientName, parameters);
-  ShowGrowthHint(parameters);
+  const std::string hint = ShowGrowthHint(parameters);
 
   TfKelvoxG& graph = *fKelvoxG;
   graph.teaching->PlotStarts();
@@ -39,6 +39,7 @@ void TfKelvox::btGraphClick() {
   graph.activateWindow();
   // A screen reader reads the picture's description as it takes the focus.
   graph.ui.imGraph->setFocus();
+  if (!hint.empty()) AnnounceText(hint);
 }
 
 void TfKelvoxG::Plot(const GrowthParameters& parameters, bool labelMaximum,

@@ -121,6 +121,17 @@ class ScreenReaderTest : public QObject {
     QVERIFY2(ended.endsWith(" g/l at 3 h"), qPrintable(ended));
   }
 
+  // The hint for values that let the biomass only decline is told with the
+  // start, in one message that nothing cuts short.
+  void theDeclineHintIsTold() {
+    Form().edMaintenance->setText("2");
+    fKelvox->btStartClick();
+    const QString told = LastTold(fKelvox);
+    QVERIFY2(told.startsWith("Run started, "), qPrintable(told));
+    QVERIFY2(told.endsWith(Form().laGrowthHint->text()), qPrintable(told));
+    QVERIFY(Form().laGrowthHint->text().contains("can only decline"));
+  }
+
   void stopIsTold() {
     fKelvox->btStartClick();
     fKelvox->tiBacteriaTimer();
