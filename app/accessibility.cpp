@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "app/announcement.h"
+#include "app/control_accessible.h"
 #include "app/drawn_geometry.h"
 #include "app/field_accessible.h"
 #include "app/keyboard.h"
@@ -59,10 +60,7 @@ class ContentsAccessible : public QAccessibleWidget {
     }
     return state;
   }
-  QRect rect() const override {
-    if (state().invisible) return {};
-    return DrawnScreenRect(widget(), widget()->rect());
-  }
+  QRect rect() const override { return state().invisible ? QRect() : DrawnRect(widget()); }
   int childCount() const override { return static_cast<int>(Children().size()); }
   QAccessibleInterface* child(int index) const override {
     const QList<QWidget*> children = Children();
@@ -130,6 +128,7 @@ class CultureAccessible : public QAccessibleWidget {
  public:
   explicit CultureAccessible(QWidget* culture) : QAccessibleWidget(culture, QAccessible::Graphic) {}
 
+  QRect rect() const override { return DrawnRect(widget()); }
   QString text(QAccessible::Text kind) const override {
     if (kind != QAccessible::Description) return QAccessibleWidget::text(kind);
     const QWidget* area = widget()->parentWidget();
@@ -148,6 +147,7 @@ class NutrientBarAccessible : public QAccessibleWidget, public QAccessibleValueI
  public:
   explicit NutrientBarAccessible(QWidget* bar) : QAccessibleWidget(bar, QAccessible::ProgressBar) {}
 
+  QRect rect() const override { return DrawnRect(widget()); }
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
     return QAccessibleWidget::interface_cast(type);
@@ -226,6 +226,7 @@ QAccessibleInterface* ProgramInterfaces(const QString& className, QObject* objec
   auto* widget = qobject_cast<QWidget*>(object);
   if (widget == nullptr) return nullptr;
   if (auto* field = qobject_cast<QLineEdit*>(widget)) return new FieldAccessible(field);
+  if (QAccessibleInterface* control = DrawnControlAccessible(className, widget)) return control;
   if (IsAnnouncement(widget)) return new QAccessibleWidget(widget, QAccessible::Notification);
   const QString name = widget->objectName();
   if (name == QLatin1String("shCulture")) return new CultureAccessible(widget);

@@ -46,6 +46,11 @@ QRect DrawnScreenRect(const QWidget* widget, const QRect& local) {
   return QRect(topLeft + origin, bottomRight + origin - QPoint(1, 1));
 }
 
+QRect DrawnRect(const QWidget* widget) {
+  if (!widget->isVisible()) return {};
+  return DrawnScreenRect(widget, widget->rect());
+}
+
 QPoint WidgetPointAt(const QWidget* widget, const QPoint& screen) {
   const ScalingPath path = PathOf(widget);
   if (path.view == nullptr) return widget->mapFromGlobal(screen);

@@ -15,6 +15,10 @@ namespace kelvox {
 // The rectangle `local`, in `widget`'s own pixels, as the screen shows it.
 QRect DrawnScreenRect(const QWidget* widget, const QRect& local);
 
+// The whole of `widget` as the screen shows it; empty while it is hidden, as
+// Qt's accessibility has it.
+QRect DrawnRect(const QWidget* widget);
+
 // The point of `widget`, in its own pixels, that the screen shows at `screen`.
 QPoint WidgetPointAt(const QWidget* widget, const QPoint& screen);
 

@@ -51,10 +51,7 @@ QAccessible::State FieldAccessible::state() const {
   return state;
 }
 
-QRect FieldAccessible::rect() const {
-  if (!Field()->isVisible()) return {};
-  return DrawnScreenRect(Field(), Field()->rect());
-}
+QRect FieldAccessible::rect() const { return DrawnRect(Field()); }
 
 QString FieldAccessible::text(QAccessible::Text kind) const {
   if (kind == QAccessible::Value) return Field()->displayText();
