@@ -2,9 +2,10 @@
 # Starts the real program on an X server with a session bus and the
 # accessibility bus, as a desktop with a screen reader has them, and lets
 # atspi_check.py read it through AT-SPI.
-# Usage: atspi_test.sh <kelvox binary>
+# Usage: atspi_test.sh <kelvox binary> [display size in percent]
 set -euo pipefail
 program="$1"
+size="${2:-100}"
 here="$(cd "$(dirname "$0")" && pwd)"
 
 # Skipped, with the reason, only where the accessibility bus cannot be had at
@@ -23,6 +24,8 @@ if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]]; then
 fi
 : "${XDG_CONFIG_HOME:?the test's settings must not be the user's}"
 rm -rf "$XDG_CONFIG_HOME/Kelvox"
+mkdir -p "$XDG_CONFIG_HOME/Kelvox"
+printf '[display]\nsize=%s\n' "$size" >"$XDG_CONFIG_HOME/Kelvox/kelvox.conf"
 
 "$launcher_program" --launch-immediately &
 launcher=$!
@@ -44,4 +47,4 @@ pid=$!
 trap 'kill "$pid" "$launcher" 2>/dev/null || true' EXIT
 
 # The distribution's Python, which has pyatspi, whatever python3 is first on the path.
-timeout 60 /usr/bin/python3 "$here/atspi_check.py"
+timeout 60 /usr/bin/python3 "$here/atspi_check.py" "$size"

@@ -60,6 +60,11 @@ def type_text(text):
     subprocess.run(["xdotool", "type", "--delay", "50", text], check=True)
 
 
+# The student never opens a menu: Alt with a button's key (Alt+S) must not
+# take the keyboard to the menu bar, which Orca would announce as "File".
+NEVER = re.compile(r"^File\.$")
+
+
 def step(what, pressed, *patterns, seconds=10):
     """Presses `pressed` and waits for each pattern in turn; the matches."""
     speech.mark()
@@ -71,6 +76,9 @@ def step(what, pressed, *patterns, seconds=10):
             failures.append(f"{what}: Orca did not say /{pattern}/; it said {speech.said()}")
             return None
         found.append(match)
+    if any(NEVER.search(line) for line in speech.said()):
+        failures.append(f"{what}: the menu bar took the keyboard; Orca said {speech.said()}")
+        return None
     print(f"ok: {what}")
     return found
 
