@@ -1,14 +1,13 @@
 #include "app/keyboard.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QShortcut>
-#include <QTimer>
-#include <utility>
 
 #include "app/announcement.h"
 #include "app/kelvox_main.h"
@@ -31,52 +30,24 @@ QKeySequence StandardKey(QKeySequence::StandardKey key, const QKeySequence& usua
   return standard.isEmpty() ? usual : standard;
 }
 
-bool IsModifierKey(int key) {
-  return key == Qt::Key_Alt || key == Qt::Key_Shift || key == Qt::Key_Control ||
-         key == Qt::Key_Meta || key == Qt::Key_AltGr;
-}
-
-// Alt pressed and released alone opens the menu bar. Alt with a button's key
-// (Alt+S) must not: but the key is taken as the button's shortcut before the
-// menu bar sees it, so the menu bar takes the release of Alt as Alt alone, and
-// a screen reader says "File". Here the release of an Alt that came with
-// another key is kept from the menu bar. The menu bar watches the keys from
-// the moment Alt goes down, so this filter puts itself in front of it then.
-class AltWithKeyGuard : public QObject {
+// Alt pressed and released alone takes the keyboard to the menu bar. With a
+// screen reader listening, Qt holds each key event back until the screen
+// reader has seen it and delivers it again afterwards, while a button's key
+// (Alt+S) has already been taken as the button's shortcut: the menu bar then
+// sees Alt go down and up alone, and takes the keyboard. So while a screen
+// reader listens, only F10 opens the menu; without one nothing changes.
+class MenuBarStyle : public QProxyStyle {
  public:
-  explicit AltWithKeyGuard(QObject* parent) : QObject(parent) {
-    QCoreApplication::instance()->installEventFilter(this);
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == QStyle::SH_MenuBar_AltKeyNavigation && QAccessible::isActive()) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
   }
-
-  bool eventFilter(QObject*, QEvent* event) override {
-    const QEvent::Type type = event->type();
-    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress &&
-        type != QEvent::KeyRelease) {
-      return false;
-    }
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Alt) {
-      if (type == QEvent::KeyRelease) return std::exchange(withKey_, false);
-      if (!withKey_) {
-        QTimer::singleShot(0, this, [this] { QCoreApplication::instance()->installEventFilter(this); });
-      }
-      return false;
-    }
-    if (type != QEvent::KeyRelease && !IsModifierKey(key->key()) &&
-        (key->modifiers() & Qt::AltModifier) != 0) {
-      withKey_ = true;
-    }
-    return false;
-  }
-
- private:
-  bool withKey_ = false;
 };
 
 }  // namespace
 
 void AssignMainWindowKeys(QMainWindow* window, Ui::TfKelvox& ui) {
-  new AltWithKeyGuard(window);
   ui.mFileNew->setShortcut(StandardKey(QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N)));
   ui.mFileReset->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   // Exporting is how the run is saved, so it takes the Save keys.
@@ -102,6 +73,10 @@ void AssignMainWindowKeys(QMainWindow* window, Ui::TfKelvox& ui) {
   QWidget::setTabOrder(ui.btPause, ui.btGraph);
   QWidget::setTabOrder(ui.btGraph, ui.btSamples);
   QWidget::setTabOrder(ui.btSamples, ui.edBacteriaName);
+
+  auto* menuBarStyle = new MenuBarStyle;
+  menuBarStyle->setParent(ui.mMenu);
+  ui.mMenu->setStyle(menuBarStyle);
 
   // F10 opens the first menu, as on the usual desktops; the arrow keys go on.
   auto* openMenu = new QShortcut(QKeySequence(Qt::Key_F10), window);
