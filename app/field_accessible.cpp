@@ -3,31 +3,11 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QStyle>
-#include <QStyleOptionFrame>
 
 #include "app/drawn_geometry.h"
+#include "app/field_text.h"
 
 namespace kelvox {
-
-namespace {
-
-// The space a line edit leaves between its contents' edge and the text.
-constexpr int kTextMargin = 2;
-
-// Where the field draws its line of text.
-QRect TextLine(const QLineEdit* field) {
-  QStyleOptionFrame option;
-  option.initFrom(field);
-  option.rect = field->contentsRect();
-  option.lineWidth =
-      field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field)
-                        : 0;
-  option.state |= QStyle::State_Sunken;
-  const QRect contents = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
-  return contents.marginsRemoved(field->textMargins()).adjusted(kTextMargin, 0, -kTextMargin, 0);
-}
-
-}  // namespace
 
 FieldAccessible::FieldAccessible(QLineEdit* field)
     : QAccessibleWidget(field, QAccessible::EditableText) {}

@@ -9,29 +9,14 @@ program="$1"
 size="$2"
 here="$(cd "$(dirname "$0")" && pwd)"
 
-# Skipped, with the reason, only where Orca cannot be had or cannot start
-# (install-deps.sh test installs what it needs).
-skip() { echo "SKIPPED: $1"; exit 77; }
-launcher_program=/usr/libexec/at-spi-bus-launcher
-[[ -x /usr/bin/orca ]] || skip "no /usr/bin/orca (package orca)"
-[[ -x "$launcher_program" ]] || skip "no $launcher_program (package at-spi2-core)"
-command -v dbus-run-session >/dev/null || skip "no dbus-run-session (package dbus)"
-/usr/bin/python3 -c 'import orca.debug, pyatspi' 2>/dev/null || skip "Orca's Python modules do not load"
-
-if [[ -z "${DISPLAY:-}" ]]; then
-  exec "$here/../x_server.sh" 1600x900x24 "$0" "$@"
-fi
-if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]]; then
-  exec dbus-run-session -- "$0" "$@"
-fi
-: "${XDG_CONFIG_HOME:?the test's settings must not be the user's}"
+[[ -x /usr/bin/orca ]] || { echo "SKIPPED: no /usr/bin/orca (package orca)"; exit 77; }
+/usr/bin/python3 -c 'import orca.debug' 2>/dev/null || { echo "SKIPPED: Orca's Python modules do not load"; exit 77; }
+source "$here/accessibility_desktop.sh"
 # A run of 6 hours ends within seconds.
-rm -rf "$XDG_CONFIG_HOME/Kelvox"
-mkdir -p "$XDG_CONFIG_HOME/Kelvox"
-printf '[display]\nsize=%s\n[run]\nendAtHours=6\n' "$size" >"$XDG_CONFIG_HOME/Kelvox/kelvox.conf"
+printf '[run]\nendAtHours=6\n' >>"$XDG_CONFIG_HOME/Kelvox/kelvox.conf"
 work="$(mktemp -d)"
 
-launcher="" orca="" pid=""
+orca="" pid=""
 end_all() {
   set +e
   [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
@@ -42,18 +27,10 @@ end_all() {
     for _ in $(seq 20); do kill -0 "$orca" 2>/dev/null || break; sleep 0.1; done
     kill -9 -- "-$orca" 2>/dev/null
   fi
-  [[ -n "$launcher" ]] && kill "$launcher" 2>/dev/null
+  kill "$launcher" 2>/dev/null
   rm -rf "$work"
 }
 trap end_all EXIT
-
-"$launcher_program" --launch-immediately &
-launcher=$!
-for _ in $(seq 100); do
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null 2>&1 && break
-  sleep 0.1
-done
 
 mkdir "$work/orca-settings"
 setsid /usr/bin/python3 -u "$here/orca_speech_log.py" "$work/orca-settings" >"$work/orca.log" 2>&1 &
@@ -66,10 +43,10 @@ for _ in $(seq 600); do
 done
 if ! grep -q "SPEECH OUTPUT: 'Screen reader on" "$work/orca.log"; then
   tail -n 20 "$work/orca.log"
-  skip "Orca did not start"
+  echo "SKIPPED: Orca did not start"
+  exit 77
 fi
 
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 "$program" &
 pid=$!
 status=0
