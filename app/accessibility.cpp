@@ -20,6 +20,7 @@
 #include "app/drawn_geometry.h"
 #include "app/field_accessible.h"
 #include "app/keyboard.h"
+#include "app/menu_item_accessible.h"
 
 #include "params/screen_reader_text.h"
 #include "ui_kelvox_main.h"
@@ -224,7 +225,7 @@ class ApplicationAccessible : public QAccessibleObject {
 QAccessibleInterface* ProgramInterfaces(const QString& className, QObject* object) {
   if (object == QCoreApplication::instance()) return new ApplicationAccessible(object);
   auto* widget = qobject_cast<QWidget*>(object);
-  if (widget == nullptr) return nullptr;
+  if (widget == nullptr) return MenuItemAccessible(object);
   if (auto* field = qobject_cast<QLineEdit*>(widget)) return new FieldAccessible(field);
   if (QAccessibleInterface* control = DrawnControlAccessible(className, widget)) return control;
   if (IsAnnouncement(widget)) return new QAccessibleWidget(widget, QAccessible::Notification);

@@ -11,14 +11,6 @@ namespace kelvox {
 
 namespace {
 
-// A caption's text without the marks of its key: "&Close" is "Close".
-QString WithoutKeyMark(QString text) {
-  text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-  text.remove(QLatin1Char('&'));
-  text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-  return text;
-}
-
 class ButtonAccessible : public QAccessibleWidget {
  public:
   explicit ButtonAccessible(QPushButton* button)
@@ -115,6 +107,13 @@ class LabelAccessible : public QAccessibleWidget {
 };
 
 }  // namespace
+
+QString WithoutKeyMark(QString text) {
+  text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+  text.remove(QLatin1Char('&'));
+  text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+  return text;
+}
 
 // By class name alone: a class of its own (a dialog's own label, say) keeps
 // Qt's description.

@@ -6,11 +6,15 @@
 // control's designed size at its scaled place, and a screen magnifier or
 // pointer review then points beside the control.
 
+#include <QString>
+
 class QAccessibleInterface;
 class QObject;
-class QString;
 
 namespace kelvox {
+
+// A caption's text without the marks of its key: "&Close" is "Close".
+QString WithoutKeyMark(QString text);
 
 // The description of a push button or a label; null for any other object.
 QAccessibleInterface* DrawnControlAccessible(const QString& className, QObject* object);

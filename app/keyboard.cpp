@@ -2,12 +2,15 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QShortcut>
+#include <QTimer>
 
 #include "app/announcement.h"
 #include "app/kelvox_main.h"
@@ -30,18 +33,51 @@ QKeySequence StandardKey(QKeySequence::StandardKey key, const QKeySequence& usua
   return standard.isEmpty() ? usual : standard;
 }
 
+// The menus while a screen reader listens; without one nothing changes.
 // Alt pressed and released alone takes the keyboard to the menu bar. With a
-// screen reader listening, Qt holds each key event back until the screen
-// reader has seen it and delivers it again afterwards, while a button's key
-// (Alt+S) has already been taken as the button's shortcut: the menu bar then
-// sees Alt go down and up alone, and takes the keyboard. So while a screen
-// reader listens, only F10 opens the menu; without one nothing changes.
-class MenuBarStyle : public QProxyStyle {
+// screen reader, Qt holds each key event back until the screen reader has
+// seen it and delivers it again afterwards, while a button's key (Alt+S) has
+// already been taken as the button's shortcut: the menu bar then sees Alt go
+// down and up alone, and takes the keyboard. So only F10 opens the menus.
+// And the arrow keys also stop at a greyed item, such as the note that a new
+// display size shows at the next start, so that it is read.
+class ScreenReaderMenuStyle : public QProxyStyle {
  public:
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* returned) const override {
-    if (hint == QStyle::SH_MenuBar_AltKeyNavigation && QAccessible::isActive()) return 0;
+    if (QAccessible::isActive()) {
+      if (hint == QStyle::SH_MenuBar_AltKeyNavigation) return 0;
+      if (hint == QStyle::SH_Menu_AllowActiveAndDisabled) return 1;
+    }
     return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+};
+
+void TellFocusOn(QAction* item) {
+  if (QAccessibleInterface* element = QAccessible::queryAccessibleInterface(item)) {
+    QAccessibleEvent focused(element, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focused);
+  }
+}
+
+// Left and Right go from menu to menu. As the menu left behind closes, after
+// the next one has opened, Qt tells a screen reader that the focus is back on
+// the window's control: the screen reader would stay there. So then the open
+// menu's item is told again as where the focus is.
+class OpenMenuFocus : public QObject {
+ public:
+  OpenMenuFocus(QWidget* window, QMenuBar* menuBar) : QObject(window) {
+    for (QMenu* menu : menuBar->findChildren<QMenu*>()) {
+      connect(menu, &QMenu::aboutToHide, this, [this] {
+        if (QAccessible::isActive()) QTimer::singleShot(0, this, &OpenMenuFocus::TellOpenMenu);
+      });
+    }
+  }
+
+ private:
+  static void TellOpenMenu() {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu != nullptr && menu->activeAction() != nullptr) TellFocusOn(menu->activeAction());
   }
 };
 
@@ -74,9 +110,11 @@ void AssignMainWindowKeys(QMainWindow* window, Ui::TfKelvox& ui) {
   QWidget::setTabOrder(ui.btGraph, ui.btSamples);
   QWidget::setTabOrder(ui.btSamples, ui.edBacteriaName);
 
-  auto* menuBarStyle = new MenuBarStyle;
-  menuBarStyle->setParent(ui.mMenu);
-  ui.mMenu->setStyle(menuBarStyle);
+  auto* menuStyle = new ScreenReaderMenuStyle;
+  menuStyle->setParent(ui.mMenu);
+  ui.mMenu->setStyle(menuStyle);
+  for (QMenu* menu : ui.mMenu->findChildren<QMenu*>()) menu->setStyle(menuStyle);
+  new OpenMenuFocus(window, ui.mMenu);
 
   // F10 opens the first menu, as on the usual desktops; the arrow keys go on.
   auto* openMenu = new QShortcut(QKeySequence(Qt::Key_F10), window);

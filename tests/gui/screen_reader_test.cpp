@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAccessibleTextInterface>
 #include <QGraphicsView>
 #include <QLineEdit>
@@ -207,6 +208,23 @@ class ScreenReaderTest : public QObject {
     fKelvox->mHelpBacteriaClick();
     QCOMPARE(Accessible(fKelvoxH)->text(QAccessible::Name),
              QStringLiteral("Bacteria growth, about bacteria growth"));
+  }
+
+  // A menu item gives the key shown beside it as its accelerator, in the form
+  // screen readers read ("mnemonic;path;accelerator"), and is found in its menu.
+  void menuItemsGiveTheirKeys() {
+    QAccessibleInterface* item = Accessible(Form().mFileNew);
+    QVERIFY(item != nullptr);
+    QCOMPARE(item->role(), QAccessible::MenuItem);
+    QCOMPARE(item->text(QAccessible::Name), QStringLiteral("New"));
+    QAccessibleActionInterface* actions = item->actionInterface();
+    QVERIFY(actions != nullptr);
+    QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+             QStringList{";;Ctrl+N"});
+    QAccessibleInterface* menu = Accessible(Form().mFile);
+    QCOMPARE(menu->child(0)->object(), Form().mFileNew);
+    QCOMPARE(item->parent()->object(), Form().mFile);
+    QVERIFY(Accessible(Form().mSettingsDisplayNote)->state().disabled);
   }
 
   // The graph's description follows the units it shows, and a change while

@@ -66,7 +66,8 @@ NEVER = re.compile(r"^File\.$")
 
 
 def step(what, pressed, *patterns, seconds=10):
-    """Presses `pressed` and waits for each pattern in turn; the matches."""
+    """Presses `pressed` and waits for each pattern in turn; the matches.
+    Only a step that opens the menus may hear of the menu bar."""
     speech.mark()
     pressed()
     found = []
@@ -76,7 +77,8 @@ def step(what, pressed, *patterns, seconds=10):
             failures.append(f"{what}: Orca did not say /{pattern}/; it said {speech.said()}")
             return None
         found.append(match)
-    if any(NEVER.search(line) for line in speech.said()):
+    menus = any(pattern == r"^File\.$" for pattern in patterns)
+    if not menus and any(NEVER.search(line) for line in speech.said()):
         failures.append(f"{what}: the menu bar took the keyboard; Orca said {speech.said()}")
         return None
     print(f"ok: {what}")
@@ -147,6 +149,18 @@ for number in range(1, 5):
         keys("Down")
 step("Escape closes the help", lambda: keys("Escape"), r"^Bacteria growth frame\.$",
      r"^Graph push button\.$")
+
+# The menus, by keyboard: each item with the key shown beside it, and Right
+# to the next menu at its first item (not back on the window's control).
+step("F10 opens the first menu", lambda: keys("F10"), r"^File\.$")
+step("an item is read with its key", lambda: keys("Down"), r"^New Ctrl\+N\.$")
+step("Right opens the next menu", lambda: keys("Right"), r"^Allow zero maintenance")
+keys("Down", "Down")
+step("Down to Display size", lambda: keys("Down"), r"^Display size\.$")
+step("its first size", lambda: keys("Right"), r"^Automatic")
+step("Up goes round to the greyed note, which is read",
+     lambda: keys("Up"), r"^A new size shows at the next start")
+keys("Escape", "Escape", "Escape")
 
 # New makes Start available again and puts the focus on it; the student
 # listens to each Tab until the field comes.
