@@ -93,6 +93,10 @@ void TfKelvox::mHelpAboutClick() {
   }
   pnAbout->SetText(AboutText());
   pnAbout->ShowNear(*this);
+  // The notice leaves the keyboard where it is, so a screen reader would not
+  // hear of it: its title and text are told.
+  QString told = pnAbout->accessibleName() + QLatin1Char(' ') + AboutText();
+  AnnounceText(told.replace(QLatin1Char('\r'), QLatin1Char(' ')).simplified().toStdString());
 }
 
 }  // namespace kelvox

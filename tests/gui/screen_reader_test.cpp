@@ -14,6 +14,7 @@
 #include "app/window_scaling.h"
 #include "graph/kelvox_graph.h"
 #include "gui_test_support.h"
+#include "help/about_notice.h"
 #include "help/kelvox_help.h"
 
 using namespace kelvox;
@@ -208,6 +209,19 @@ class ScreenReaderTest : public QObject {
     fKelvox->mHelpBacteriaClick();
     QCOMPARE(Accessible(fKelvoxH)->text(QAccessible::Name),
              QStringLiteral("Bacteria growth, about bacteria growth"));
+  }
+
+  // The About notice leaves the keyboard where it is: it is told instead, and
+  // is a window with its title as name.
+  void theAboutNoticeIsTold() {
+    fKelvox->mHelpAboutClick();
+    QCOMPARE(LastTold(fKelvox),
+             QStringLiteral("Bacteria Growth. Bacteria growth on 1 substrate (based on extended "
+                            "Monod model). Version 1.0 - Kelvox, a classroom simulation of "
+                            "bacterial growth"));
+    QAccessibleInterface* notice = Accessible(fKelvox->pnAbout.get());
+    QCOMPARE(notice->role(), QAccessible::Window);
+    QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("Bacteria Growth."));
   }
 
   // A menu item gives the key shown beside it as its accelerator, in the form
