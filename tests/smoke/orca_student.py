@@ -60,9 +60,11 @@ def type_text(text):
     subprocess.run(["xdotool", "type", "--delay", "50", text], check=True)
 
 
-# The student never opens a menu: Alt with a button's key (Alt+S) must not
-# take the keyboard to the menu bar, which Orca would announce as "File".
-NEVER = re.compile(r"^File\.$")
+# Outside the steps that open the menus, Alt with a button's key (Alt+S) must
+# not take the keyboard to the menu bar, which Orca would announce as "File".
+MENU_BAR = re.compile(r"^File\.$")
+# Orca says this where the focus is nowhere.
+LOST = re.compile(r"Could not find current location")
 
 
 def step(what, pressed, *patterns, seconds=10):
@@ -78,8 +80,11 @@ def step(what, pressed, *patterns, seconds=10):
             return None
         found.append(match)
     menus = any(pattern == r"^File\.$" for pattern in patterns)
-    if not menus and any(NEVER.search(line) for line in speech.said()):
+    if not menus and any(MENU_BAR.search(line) for line in speech.said()):
         failures.append(f"{what}: the menu bar took the keyboard; Orca said {speech.said()}")
+        return None
+    if any(LOST.search(line) for line in speech.said()):
+        failures.append(f"{what}: the focus was lost; Orca said {speech.said()}")
         return None
     print(f"ok: {what}")
     return found
