@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPlainTextEdit>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "app/field_accessible.h"
 #include "app/keyboard.h"
 #include "app/menu_item_accessible.h"
+#include "app/text_box_accessible.h"
 
 #include "params/screen_reader_text.h"
 #include "ui_kelvox_main.h"
@@ -228,6 +230,9 @@ QAccessibleInterface* ProgramInterfaces(const QString& className, QObject* objec
   if (widget == nullptr) return MenuItemAccessible(object);
   if (auto* field = qobject_cast<QLineEdit*>(widget)) return new FieldAccessible(field);
   if (QAccessibleInterface* control = DrawnControlAccessible(className, widget)) return control;
+  if (className == QLatin1String("QPlainTextEdit")) {
+    return TextBoxAccessible(static_cast<QPlainTextEdit*>(widget));
+  }
   if (IsAnnouncement(widget)) return new QAccessibleWidget(widget, QAccessible::Notification);
   const QString name = widget->objectName();
   if (name == QLatin1String("shCulture")) return new CultureAccessible(widget);

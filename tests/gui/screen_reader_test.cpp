@@ -181,6 +181,20 @@ class ScreenReaderTest : public QObject {
     QVERIFY(memo->textInteractionFlags() & Qt::TextSelectableByKeyboard);
     QTest::keyClick(memo, Qt::Key_Down);
     QCOMPARE(memo->textCursor().blockNumber(), 1);
+    QAccessibleTextInterface* text = Accessible(memo)->textInterface();
+    QVERIFY(text != nullptr);
+    QCOMPARE(text->cursorPosition(), memo->textCursor().position());
+    int start = -1;
+    int end = -1;
+    QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end),
+             QStringLiteral("Program help"));
+    QCOMPARE(start, 0);
+    QCOMPARE(text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end),
+             QStringLiteral("============"));
+    QCOMPARE(start, 13);
+    QCOMPARE(text->textBeforeOffset(0, QAccessible::LineBoundary, &start, &end), QString());
+    text->attributes(5, &start, &end);
+    QCOMPARE(end, text->characterCount());
     QTest::keyClick(memo, Qt::Key_Escape);
     QVERIFY(!fKelvoxH->isVisible());
   }
@@ -281,6 +295,12 @@ class ScreenReaderTest : public QObject {
       clientAreas += window == Form().clientArea ? 1 : 0;
     }
     QCOMPARE(clientAreas, 0);
+    fKelvox->mHelpHelpClick();
+    QVERIFY(QTest::qWaitForWindowExposed(fKelvoxH));
+    QPlainTextEdit* memo = fKelvoxH->ui.memoHelp;
+    QCOMPARE(Accessible(memo)->rect(),
+             DrawnRect(memo, memo->parentWidget(), ScalingViewOf(fKelvoxH), percent / 100.0));
+    fKelvoxH->close();
     QVERIFY(!fKelvoxG->isVisible());
     QAccessibleInterface* graphContents =
         Accessible(fKelvoxG->ui.imGraph->parentWidget());
