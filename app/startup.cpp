@@ -1,8 +1,13 @@
 #include "app/startup.h"
 
+#include <QCoreApplication>
+#include <QDir>
+
 #include "app/accessibility.h"
+#include "app/dialogs.h"
 #include "app/kelvox_main.h"
 #include "app/program_identity.h"
+#include "app/program_settings.h"
 #include "app/series_arrays.h"
 #include "graph/kelvox_graph.h"
 #include "help/kelvox_help.h"
@@ -13,12 +18,27 @@ static void RegisterResources() { Q_INIT_RESOURCE(kelvox); }
 
 namespace kelvox {
 
+namespace {
+
+// Once a run of the program: the choices still hold until it ends.
+void TellSettingsNotSaved(const QString& fileName) {
+  CurrentDialogs().ShowErrorMessage(
+      QCoreApplication::translate("Kelvox", "Settings not saved"),
+      QCoreApplication::translate("Kelvox",
+                                  "Your settings cannot be saved in \"%1\". The choices you "
+                                  "make hold until Kelvox ends.")
+          .arg(QDir::toNativeSeparators(fileName)));
+}
+
+}  // namespace
+
 void CreateWindows() {
   // Before the first control: with a screen reader listening, building a
   // window already tells it about its controls, and Qt keeps the description
   // it makes first.
   InstallAccessibleInterfaces();
   RegisterResources();
+  OnSettingsNotSaved(TellSettingsNotSaved);
   SetProgramIcon();
   fKelvox = new TfKelvox;
   fKelvoxG = new TfKelvoxG;
@@ -26,6 +46,7 @@ void CreateWindows() {
 }
 
 void DestroyWindows() {
+  OnSettingsNotSaved(nullptr);
   delete fKelvoxH;
   delete fKelvoxG;
   delete fKelvox;

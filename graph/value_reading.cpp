@@ -1,7 +1,9 @@
 #include "graph/value_reading.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string>
 
 #include "params/number_text.h"
 #include "params/translated_text.h"
@@ -11,28 +13,48 @@ namespace kelvox {
 namespace {
 
 constexpr int kReadingDigits = 4;
-// Beyond this many decimals a value reads as 0 in g/l anyway.
+// Beyond this many decimals a fixed text is too long to read; the value is
+// written with an exponent instead.
 constexpr int kMostDecimals = 12;
 
 }  // namespace
 
-ValueReading ReadingAt(const PlannedRun& run, const GrowthParameters& p, double time) {
+ValueReading ReadingAt(const PlannedRun& run, const GrowthParameters& p, double lagHours,
+                       double time) {
   const double share = std::clamp(time / run.hours, 0.0, 1.0);
   const auto i = static_cast<size_t>(std::nearbyint(share * run.steps));
   const double S = run.nutrient[i];
-  return {run.time[i],         run.bacteria[i], S, SpecificGrowthRate(p, S),
-          NetGrowthRate(p, S), PhaseAt(p, S)};
+  return {run.time[i],
+          run.bacteria[i],
+          S,
+          SpecificGrowthRate(p, S),
+          NetGrowthRate(p, S),
+          PhaseAt(p, S, run.time[i], lagHours)};
 }
 
 std::string SignificantText(double value, int digits, const NumberSeparators& separators) {
   if (value == 0.0 || !std::isfinite(value)) return FixedPointText(value, 0, separators);
   const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
-  const int decimals = std::clamp(digits - 1 - magnitude, 0, kMostDecimals);
-  return FixedPointText(value, decimals, separators);
+  const int decimals = std::max(digits - 1 - magnitude, 0);
+  if (decimals <= kMostDecimals) return FixedPointText(value, decimals, separators);
+  // Smaller values keep their digits as mantissa and exponent, as the
+  // program's general number text writes them: 1.000E-320.
+  char buffer[32];
+  const std::to_chars_result written = std::to_chars(
+      buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1);
+  const std::string text(buffer, written.ptr);
+  const std::size_t e = text.find('e');
+  std::string mantissa = text.substr(0, e);
+  if (const std::size_t point = mantissa.find('.'); point != std::string::npos) {
+    mantissa.replace(point, 1, separators.decimal);
+  }
+  return mantissa + "E" + std::to_string(std::stoi(text.substr(e + 1)));
 }
 
 std::string PhaseName(GrowthPhase phase) {
   switch (phase) {
+    case GrowthPhase::kLag:
+      return Translated("Kelvox", "lag");
     case GrowthPhase::kGrowth:
       return Translated("Kelvox", "growth");
     case GrowthPhase::kStationary:

@@ -4,6 +4,8 @@
 #   build.sh main      build/        GCC, everything: program, tests, benchmarks
 #   build.sh asan      build-asan/   GCC with AddressSanitizer and UBSan: tests only
 #   build.sh fuzz      build-fuzz/   Clang with libFuzzer: the fuzz targets only
+#   build.sh wasm      build-wasm/   emscripten: the core and its tests for WebAssembly (Node.js)
+#   build.sh windows   build-windows/ MinGW-w64: the core and its tests for 64-bit Windows (Wine)
 # Further arguments go to the build tool, e.g. --target kelvox.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -21,6 +23,15 @@ case "$tree" in
         options=(-DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14
                  -DKELVOX_BUILD_GUI=OFF -DKELVOX_BUILD_TESTS=OFF -DKELVOX_BUILD_BENCHMARKS=OFF
                  -DKELVOX_BUILD_FUZZERS=ON -DKELVOX_TEST_PREFIX=fuzz.) ;;
+  # The core for another target, without debug information, which would only
+  # slow down linking and the start of each program in its emulator.
+  wasm|windows)
+        dir="$root/build-$tree"
+        toolchain=emscripten
+        [[ $tree == windows ]] && toolchain=mingw-w64
+        options=("-DCMAKE_TOOLCHAIN_FILE=$root/cmake/toolchains/$toolchain.cmake"
+                 -DKELVOX_BUILD_GUI=OFF -DKELVOX_BUILD_BENCHMARKS=OFF -DKELVOX_TEST_PREFIX="$tree."
+                 "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG") ;;
   *) echo "unknown build tree: $tree" >&2; exit 2 ;;
 esac
 
