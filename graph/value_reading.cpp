@@ -1,10 +1,10 @@
 #include "graph/value_reading.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 
+#include "params/decimal_conversion.h"
 #include "params/number_text.h"
 #include "params/translated_text.h"
 
@@ -39,16 +39,11 @@ std::string SignificantText(double value, int digits, const NumberSeparators& se
   if (decimals <= kMostDecimals) return FixedPointText(value, decimals, separators);
   // Smaller values keep their digits as mantissa and exponent, as the
   // program's general number text writes them: 1.000E-320.
-  char buffer[32];
-  const std::to_chars_result written = std::to_chars(
-      buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1);
-  const std::string text(buffer, written.ptr);
-  const std::size_t e = text.find('e');
-  std::string mantissa = text.substr(0, e);
-  if (const std::size_t point = mantissa.find('.'); point != std::string::npos) {
-    mantissa.replace(point, 1, separators.decimal);
-  }
-  return mantissa + "E" + std::to_string(std::stoi(text.substr(e + 1)));
+  const DecimalDigits rounded = ExactRoundedDigits(std::fabs(value), digits);
+  std::string mantissa = value < 0.0 ? "-" : "";
+  mantissa += rounded.digits.substr(0, 1);
+  if (digits > 1) mantissa += separators.decimal + rounded.digits.substr(1);
+  return mantissa + "E" + std::to_string(rounded.exponent);
 }
 
 std::string PhaseName(GrowthPhase phase) {

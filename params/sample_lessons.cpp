@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "params/number_text.h"
@@ -24,10 +25,15 @@ std::optional<double> NamedNumber(std::string_view text, std::string_view name) 
        at = text.find(pattern, at + 1)) {
     const bool alone = at == 0 || text[at - 1] == ' ' || text[at - 1] == '(';
     if (!alone) continue;
-    const char* first = text.data() + at + pattern.size();
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(first, text.data() + text.size(), value);
-    if (error == std::errc() && end != first) return value;
+    // The number runs to the first character no decimal number holds; a full
+    // stop after it ends the sentence.
+    const std::string_view rest = text.substr(at + pattern.size());
+    std::string number(rest.substr(0, rest.find_first_not_of("0123456789.")));
+    while (!number.empty() && number.back() == '.') number.pop_back();
+    if (number.empty()) continue;
+    int errorPos = 0;
+    const double value = PlainNumberReading(number, errorPos);
+    if (errorPos == 0) return value;
   }
   return std::nullopt;
 }
