@@ -28,9 +28,10 @@ std::string ChangeReadOut(double change) {
   return change == 0 ? std::string() : WithUnit(FixedPointText(change, 8), " g/l");
 }
 
-std::string RunEndedText(double hours) {
-  return WithArguments(Translated("Kelvox", "The run has ended at %1 h."),
-                       {FixedPointText(hours, 0)});
+std::string ChangeReadOutExplanation() {
+  return Translated("TfKelvox",
+                    "ΔN: the change of the biomass over the last model minute, not over the hour "
+                    "shown");
 }
 
 }  // namespace kelvox

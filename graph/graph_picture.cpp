@@ -2,20 +2,25 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QPrinter>
-#include <QSvgGenerator>
-#include <QSvgRenderer>
-#include <cmath>
+#include <QStringList>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "graph/kelvox_graph.h"
 #include "graph/plot_painter.h"
+#include "graph/plot_svg.h"
+#include "graph/titled_picture.h"
 
 namespace kelvox {
 
 namespace {
-
-constexpr double kInchesPerMetre = 1.0 / 0.0254;
 
 QByteArray PngOf(const QImage& image) {
   QByteArray png;
@@ -25,39 +30,81 @@ QByteArray PngOf(const QImage& image) {
   return png;
 }
 
-// One SVG unit is one bitmap pixel, and the texts take the bitmap's
-// resolution, so that their sizes match the bitmap's.
-QByteArray SvgOf(const TfKelvoxG& graph) {
-  QByteArray svg;
-  QBuffer buffer(&svg);
-  QSvgGenerator generator;
-  generator.setOutputDevice(&buffer);
-  const QSize size(graph.iGraphWidth, graph.iGraphHeight);
-  generator.setSize(size);
-  generator.setViewBox(QRect(QPoint(0, 0), size));
-  generator.setResolution(
-      static_cast<int>(std::lround(graph.bmGraph.dotsPerMeterX() / kInchesPerMetre)));
-  generator.setTitle(QCoreApplication::translate("Kelvox", "Bacteria growth"));
-  {
-    QPainter painter(&generator);
-    PaintPlot(painter, graph.picture);
-  }
-  return svg;
+// The texts in the font and at the size the bitmap's painter draws them.
+SvgTextStyle BitmapTextStyle() {
+  const QFont font = QGuiApplication::font();
+  const QFontInfo info(font);
+  return {PlotTextMeasure(), QFontMetrics(font).ascent(), info.family().toStdString(),
+          static_cast<double>(info.pixelSize())};
+}
+
+// A label's lines in its font, centred on its height as the label centres
+// them, measured from the top of the window's first label.
+PictureCaption CaptionOf(const QLabel& label, int32_t firstTop) {
+  const QFont font = label.font();
+  const QFontMetrics metrics(font);
+  const QStringList lines = label.text().split(QLatin1Char('\n'));
+  PictureCaption caption;
+  for (const QString& line : lines) caption.lines.push_back(line.toStdString());
+  caption.font = {static_cast<int32_t>(QFontInfo(font).pixelSize()), font.bold()};
+  caption.lineHeight = metrics.lineSpacing();
+  const int32_t textHeight =
+      metrics.height() + caption.lineHeight * static_cast<int32_t>(lines.size() - 1);
+  caption.top = label.y() - firstTop + (label.height() - textHeight) / 2;
+  return caption;
+}
+
+// `plot` below the title and the model line, as far below them as in the window.
+PlotPicture Titled(const TfKelvoxG& graph, const PlotPicture& plot) {
+  const int32_t firstTop = graph.ui.stTitle->y();
+  return TitledPicture(
+      plot, {CaptionOf(*graph.ui.stTitle, firstTop), CaptionOf(*graph.ui.stMonod, firstTop)},
+      graph.ui.imGraph->y() - firstTop);
 }
 
 }  // namespace
 
-QByteArray GraphPictureFile(const TfKelvoxG& graph, ImageFormat format) {
-  return format == ImageFormat::kPng ? PngOf(graph.bmGraph) : SvgOf(graph);
+PlotPicture GraphPicture(const TfKelvoxG& graph, PictureContents contents) {
+  if (contents == PictureContents::kPlotOnly) return graph.picture;
+  return Titled(graph, graph.picture);
+}
+
+QImage GraphImage(const TfKelvoxG& graph, PictureContents contents) {
+  if (contents == PictureContents::kPlotOnly) return graph.bmGraph;
+  const PlotPicture titles = Titled(graph, PlotPicture{graph.iGraphWidth, graph.iGraphHeight, {}});
+  QImage image(titles.width, titles.height, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  PaintPlot(painter, titles);
+  painter.drawImage(0, titles.height - graph.iGraphHeight, graph.bmGraph);
+  return image;
+}
+
+QByteArray GraphPictureFile(const TfKelvoxG& graph, ImageFormat format, PictureContents contents) {
+  if (format == ImageFormat::kPng) return PngOf(GraphImage(graph, contents));
+  return QByteArray::fromStdString(
+      PlotSvg(GraphPicture(graph, contents),
+              QCoreApplication::translate("Kelvox", "Bacteria growth").toStdString(),
+              BitmapTextStyle()));
+}
+
+// The bitmap's font at its pixel size on the page, so that the texts grow
+// with the plot as it is scaled.
+void PaintPlotOnPage(QPainter& painter, const PlotPicture& picture, QSizeF page) {
+  painter.save();
+  const double scale = std::min(page.width() / picture.width, page.height() / picture.height);
+  painter.scale(scale, scale);
+  QFont font = QGuiApplication::font();
+  font.setPixelSize(QFontInfo(font).pixelSize());
+  painter.setFont(font);
+  PaintPlot(painter, picture);
+  painter.restore();
 }
 
 void PrintGraph(const TfKelvoxG& graph, QPrinter& printer) {
-  QSvgRenderer plot(SvgOf(graph));
   QPainter painter(&printer);
-  const QSizeF page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
-  const QSizeF picture =
-      QSizeF(graph.iGraphWidth, graph.iGraphHeight).scaled(page, Qt::KeepAspectRatio);
-  plot.render(&painter, QRectF(QPointF(0, 0), picture));
+  PaintPlotOnPage(painter, GraphPicture(graph, PictureContents::kWithTitles),
+                  printer.pageLayout().paintRectPixels(printer.resolution()).size());
 }
 
 }  // namespace kelvox

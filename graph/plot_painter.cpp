@@ -1,11 +1,15 @@
 #include "graph/plot_painter.h"
 
 #include <QColor>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPen>
 #include <QPoint>
+#include <QPolygon>
 #include <QString>
 #include <variant>
+
+#include "graph/column_extremes.h"
 
 namespace kelvox {
 
@@ -43,16 +47,48 @@ struct ItemPainter {
     painter.drawLine(ToPoint(line.from), ToPoint(line.to));
   }
 
-  // Segment by segment, as a canvas's line-to draws, so that the wide curves
-  // keep the round ends of their segments.
+  // A canvas's line-to draws segment by segment. For a solid wide pen, whose
+  // segments have round ends, one polyline with round ends and joins covers
+  // the same pixels, as the joins are the segments' round ends, and is
+  // stroked in one pass; the curve is thinned first to its columns' extremes,
+  // without the points that lie straight on its way, which covers the same
+  // pixels too. Other pens go segment by segment: a dash pattern starts anew
+  // with each segment, and a thin segment leaves out its end pixel.
   void operator()(const PlotPolyline& polyline) const {
     painter.setPen(ToPen(polyline.pen));
-    for (size_t i = 1; i < polyline.points.size(); ++i) {
-      painter.drawLine(ToPoint(polyline.points[i - 1]), ToPoint(polyline.points[i]));
+    if (polyline.pen.style != LineStyle::kSolid || polyline.pen.width < 2) {
+      for (size_t i = 1; i < polyline.points.size(); ++i) {
+        painter.drawLine(ToPoint(polyline.points[i - 1]), ToPoint(polyline.points[i]));
+      }
+      return;
     }
+    if (polyline.points.size() < 2) return;
+    const std::vector<PlotPoint> points = ThinnedCurve(polyline.points);
+    // A curve that stays on one pixel, drawn as its first segment was.
+    if (points.size() == 1) {
+      painter.drawLine(ToPoint(points[0]), ToPoint(points[0]));
+      return;
+    }
+    QPolygon line(static_cast<int>(points.size()));
+    for (size_t i = 0; i < points.size(); ++i) line[static_cast<int>(i)] = ToPoint(points[i]);
+    painter.drawPolyline(line);
   }
 
   void operator()(const PlotText& text) const {
+    if (text.font) {
+      painter.save();
+      QFont font = painter.font();
+      font.setPixelSize(text.font->pixelSize);
+      font.setBold(text.font->bold);
+      painter.setFont(font);
+      PaintText(text);
+      painter.restore();
+    } else {
+      PaintText(text);
+    }
+  }
+
+  void PaintText(const PlotText& text) const {
     const QFontMetrics metrics = painter.fontMetrics();
     const QRect box = PlotTextBox(metrics, text);
     if (text.background) painter.fillRect(box, ToColour(*text.background));
@@ -78,6 +114,15 @@ QRect PlotTextBox(const QFontMetrics& metrics, const PlotText& text) {
   if (text.alignment == TextAlignment::kCentre) left -= width / 2;
   if (text.alignment == TextAlignment::kRight) left -= width;
   return QRect(left, text.anchor.y, width, metrics.height());
+}
+
+TextMeasure PlotTextMeasure() {
+  const QFontMetrics metrics(QGuiApplication::font());
+  return {[metrics](const std::string& text) {
+            return static_cast<int32_t>(
+                PlotTextBox(metrics, PlotText{{0, 0}, text, kBlackRgb, std::nullopt}).width());
+          },
+          static_cast<int32_t>(metrics.height())};
 }
 
 }  // namespace kelvox

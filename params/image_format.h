@@ -16,6 +16,7 @@ std::optional<ImageFormat> ImageFormatOf(std::string_view fileName);
 // types, PNG first, in a file dialog's form: "PNG image (*.png);;SVG ...".
 std::string SaveImageTitle();
 inline constexpr char kGraphImageFileName[] = "kelvox-graph.png";
+inline constexpr char kGraphDrawingFileName[] = "kelvox-graph.svg";
 std::string ImageFileTypes();
 
 }  // namespace kelvox

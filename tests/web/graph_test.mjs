@@ -58,6 +58,34 @@ await runTest(async (browser) => {
     await showSavedPicture(page, png, `saved${viewport.width}`);
     await checkCurves(page, `${where}, the saved PNG`, `saved${viewport.width}`);
 
+    // Save image..., SVG: a drawing that parses, whose red and blue paths go
+    // through the display list's curve points, from its first to its last.
+    await page.click("#imGraph", { button: "right", position: { x: 300, y: 200 } });
+    await page.click("#mGraphSaveImage");
+    const [drawing] = await Promise.all([page.waitForEvent("download"), page.click("#choiceList li:nth-child(2) button")]);
+    checkEqual(drawing.suggestedFilename(), "kelvox-graph.svg", `${where}: drawing name`);
+    const svg = (await readFile(await drawing.path())).toString("utf8");
+    const paths = await page.evaluate((text) => {
+      const document = new DOMParser().parseFromString(text, "image/svg+xml");
+      if (document.querySelector("parsererror")) return null;
+      return Array.from(document.querySelectorAll("path"), (path) => ({
+        stroke: path.getAttribute("stroke"), numbers: (path.getAttribute("d").match(/-?[\d.]+/g) || []).map(Number),
+      }));
+    }, svg);
+    check(paths !== null, `${where}: the SVG parses as XML`);
+    const listed = await referencePicture(page);
+    for (const colour of [red, blue]) {
+      const path = paths.find((p) => p.stroke === colour);
+      check(path, `${where}: a ${colour} path`);
+      const points = curvePoints(listed, colour, { every: 1 }).map(([x, y]) => `${x},${y}`);
+      const drawn = [];
+      for (let k = 0; k + 1 < path.numbers.length; k += 2) drawn.push(`${path.numbers[k]},${path.numbers[k + 1]}`);
+      check(drawn.length > 10, `${where}: the ${colour} path has points`);
+      const strays = drawn.filter((point) => !points.includes(point));
+      check(strays.length === 0, `${where}: ${colour} path points not on the curve: ${strays.slice(0, 5).join(" ")}`);
+      checkEqual(`${drawn[0]} ${drawn[drawn.length - 1]}`, `${points[0]} ${points[points.length - 1]}`, `${where}: ${colour} ends`);
+    }
+
     // Close gives the focus back to Graph; Escape closes too.
     await page.click("#btClose");
     check(!(await page.isVisible("#fKelvoxG")), `${where}: Close hides the window`);

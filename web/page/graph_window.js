@@ -41,6 +41,11 @@ function GraphWindow(design, commands, teaching) {
     picture = view.picture.width > 0 ? view.picture : null;
     paint();
     $("StaticText1").hidden = !view.footnoteShown;
+    // A change while the window is open is told at once, as on the desktop.
+    if (dialog.open && view.description && view.description !== $("graphDescription").textContent) {
+      teaching.announce(view.description);
+    }
+    $("graphDescription").textContent = view.description;
     $("btKeepCurves").disabled = !view.keepEnabled;
     $("btClearKept").disabled = !view.clearEnabled;
     for (const [id, flag] of Object.entries(optionFlags)) {
@@ -53,7 +58,6 @@ function GraphWindow(design, commands, teaching) {
   function show(reply) {
     $("stTitle").textContent = reply.title;
     $("stMonod").textContent = reply.caption;
-    $("graphDescription").textContent = reply.description;
     showView(reply.view);
     if (!dialog.open) {
       returnFocus = document.activeElement;

@@ -360,7 +360,11 @@
     Boxes.choose(texts.title, types, (form) => {
       if (form === 0) {
         graph.pictureBlob().then((blob) => download(texts.fileName, blob));
+        return;
       }
+      const svg = session.graphSvg(PlotCanvas.measure, PlotCanvas.lineHeight(), PlotCanvas.ascent(),
+                                   PlotCanvas.family, PlotCanvas.pixelSize);
+      download(texts.drawingFileName, new Blob([svg], { type: "image/svg+xml" }));
     });
   }
 
@@ -507,6 +511,8 @@
       session.setGraphSize(graph.size.width, graph.size.height);
       // Copying a picture needs a browser that lets a page write images.
       $("mGraphCopy").disabled = !(window.ClipboardItem && navigator.clipboard && navigator.clipboard.write);
+      // What ΔN is taken over, when pointed at, as on the desktop.
+      for (const id of ["Label15", "edSimBacteriaDiff"]) $(id).title = core.changeReadOutExplanation();
       for (const key of ["bacteria", "nutrient", "growthRate", "halfSaturation",
                          "yieldCoefficient", "maintenance"]) {
         const id = fieldIds[key];

@@ -4,8 +4,11 @@
 // without their end pixel, wider ones with round ends and joins, dashes of
 // four pen widths with gaps of two, texts in a box whose top is at the anchor.
 const PlotCanvas = (function () {
-  // The desktop's painter writes in the toolkit's default font.
-  const font = '12px "DejaVu Sans", "Segoe UI", Arial, sans-serif';
+  // The desktop's painter writes in the toolkit's default font, unless a
+  // text names a size of its own.
+  const family = '"DejaVu Sans", "Segoe UI", Arial, sans-serif';
+  const pixelSize = 12;
+  const font = `${pixelSize}px ${family}`;
 
   function setPen(context, pen) {
     context.strokeStyle = pen.colour;
@@ -56,6 +59,7 @@ const PlotCanvas = (function () {
       context.stroke();
     },
     text(context, item) {
+      context.font = item.font ? `${item.font.bold ? "bold " : ""}${item.font.pixelSize}px ${family}` : font;
       const metrics = context.measureText(item.text);
       const width = Math.round(metrics.width);
       const ascent = Math.round(metrics.fontBoundingBoxAscent);
@@ -99,5 +103,7 @@ const PlotCanvas = (function () {
     return Math.round(metrics.fontBoundingBoxAscent) + Math.round(metrics.fontBoundingBoxDescent);
   }
 
-  return { paint, measure, lineHeight };
+  function ascent() { return Math.round(measuring.measureText("Hg").fontBoundingBoxAscent); }
+
+  return { paint, measure, lineHeight, ascent, family, pixelSize };
 })();

@@ -7,10 +7,13 @@
 #include <cstdint>
 #include <variant>
 
+#include "app/frame_texts.h"
+#include "graph/plot_svg.h"
 #include "params/export_choice.h"
 #include "params/image_format.h"
 #include "params/input_box_text.h"
 #include "params/text_file.h"
+#include "params/translated_text.h"
 #include "web/session/page_translations.h"
 #include "web/session/web_session.h"
 
@@ -109,6 +112,13 @@ struct ItemAsObject {
     object.set("background", text.background ? emscripten::val(HexColour(*text.background))
                                              : emscripten::val::null());
     object.set("alignment", std::string(kAlignments[static_cast<int>(text.alignment)]));
+    emscripten::val font = emscripten::val::null();
+    if (text.font) {
+      font = emscripten::val::object();
+      font.set("pixelSize", text.font->pixelSize);
+      font.set("bold", text.font->bold);
+    }
+    object.set("font", font);
     return object;
   }
 };
@@ -134,6 +144,7 @@ emscripten::val GraphViewOf(WebSession& session, emscripten::val measure, int32_
                                                  PageTextMeasure(measure, height));
   emscripten::val object = emscripten::val::object();
   object.set("picture", PictureAsObject(view.picture));
+  object.set("description", view.description);
   object.set("footnoteShown", view.footnoteShown);
   object.set("keepEnabled", view.keepEnabled);
   object.set("clearEnabled", view.clearEnabled);
@@ -152,9 +163,16 @@ emscripten::val GraphAsObject(WebSession& session, const ParameterTexts& fields,
   object.set("shown", reply.shown);
   object.set("title", reply.title);
   object.set("caption", reply.caption);
-  object.set("description", reply.description);
   object.set("view", GraphViewOf(session, measure, height));
   return object;
+}
+
+// The picture shown as an SVG drawing, its texts in the painter's font as the
+// page measures it.
+std::string GraphSvg(WebSession& session, emscripten::val measure, int32_t height, int32_t ascent,
+                     const std::string& fontFamily, double pixelSize) {
+  return PlotSvg(session.Teaching().Shown(), Translated("Kelvox", "Bacteria growth"),
+                 {PageTextMeasure(measure, height), ascent, fontFamily, pixelSize});
 }
 
 // A teaching option or button by its menu item's or button's name, then the
@@ -223,6 +241,7 @@ emscripten::val ImageTexts() {
   object.set("title", SaveImageTitle());
   object.set("types", ImageFileTypes());
   object.set("fileName", std::string(kGraphImageFileName));
+  object.set("drawingFileName", std::string(kGraphDrawingFileName));
   return object;
 }
 
@@ -302,6 +321,7 @@ EMSCRIPTEN_BINDINGS(kelvox_web) {
   emscripten::function("endAtBoxText", &EndAtBoxText);
   emscripten::function("lagBoxText", &LagBoxText);
   emscripten::function("samplesDialogTitle", &SamplesDialogTitle);
+  emscripten::function("changeReadOutExplanation", &ChangeReadOutExplanation);
   // The most bytes a sample may have: the page hands on no more than one
   // beyond, enough for the reader's message, whatever the file's size.
   emscripten::function("textFileLimit", +[] { return static_cast<double>(kTextFileLimit); });
@@ -331,6 +351,7 @@ EMSCRIPTEN_BINDINGS(kelvox_web) {
       .function("setGraphSize", &WebSession::SetGraphSize)
       .function("graph", &GraphAsObject)
       .function("graphCommand", &GraphCommand)
+      .function("graphSvg", &GraphSvg)
       .function("useGraphOptions", &UseGraphOptions)
       .function("readingAtX", &ReadingAtX)
       .function("readingAtTime", &ReadingAtTime)

@@ -5,9 +5,7 @@
 #include "graph/lag_mark.h"
 #include "graph/plot_geometry.h"
 #include "model/growth_outlook.h"
-#include "model/run_summary.h"
 #include "params/export_choice.h"
-#include "params/screen_reader_text.h"
 #include "params/separators.h"
 #include "params/spreadsheet_table.h"
 #include "params/translated_text.h"
@@ -42,9 +40,8 @@ GraphReply WebSession::Graph(const ParameterTexts& fields) {
     const PlannedRun plan = PlanGrowthRun(parameters, SeriesMode::kGraph, runOptions_);
     DrawCurves(reply.picture, plan, frame, MaximumLabelWanted(fields.maintenance));
     DrawLagEnd(reply.picture, runOptions_.lagHours, plan.hours, frame);
-    reply.description = GraphDescription(SummariseRun(plan));
     reply.shown = true;
-    teaching_.Plotted(parameters, runOptions_, bacteriaName, reply.picture);
+    teaching_.Plotted(parameters, runOptions_, bacteriaName, plan, reply.picture);
   });
   return reply;
 }

@@ -3,6 +3,8 @@
 #include "graph/teaching_layout.h"
 #include "graph/value_reading.h"
 #include "model/planned_run.h"
+#include "model/run_summary.h"
+#include "params/screen_reader_text.h"
 #include "params/separators.h"
 
 namespace kelvox::web {
@@ -20,10 +22,12 @@ void GraphTeaching::PlotStarts() {
 }
 
 void GraphTeaching::Plotted(const GrowthParameters& parameters, const RunOptions& runOptions,
-                            const std::string& bacteriaName, const PlotPicture& designed) {
+                            const std::string& bacteriaName, const PlannedRun& designedPlan,
+                            const PlotPicture& designed) {
   plotted_ = parameters;
   plottedOptions_ = runOptions;
   plottedName_ = bacteriaName;
+  designedPlan_ = designedPlan;
   designed_ = designed;
   current_.reset();
 }
@@ -44,13 +48,22 @@ const KeptRun& GraphTeaching::Current() {
 }
 
 GraphView GraphTeaching::View(int32_t width, int32_t height, const TextMeasure& measure) {
+  GraphView view = Described(width, height, measure);
+  shown_ = view.picture;
+  return view;
+}
+
+GraphView GraphTeaching::Described(int32_t width, int32_t height, const TextMeasure& measure) {
   GraphView view;
   view.options = options_;
   view.keepEnabled = plotted_.has_value();
   view.clearEnabled = !kept_.empty();
   view.picture = designed_;
   picture_.reset();
-  if (!plotted_ || !TeachingPictureWanted(options_, kept_.size())) return view;
+  if (!plotted_) return view;
+  const bool real = options_.units == GraphUnits::kReal;
+  view.description = GraphDescription(SummariseRun(real ? Current().run : designedPlan_), real);
+  if (!TeachingPictureWanted(options_, kept_.size())) return view;
   const KeptRun& current = Current();
   picture_ = DrawTeachingPicture({current.parameters, current.run, kept_, options_,
                                   plottedOptions_.lagHours, plottedName_, plottedOptions_.endAtHours},

@@ -15,6 +15,7 @@
 #include "graph/plot_picture.h"
 #include "graph/teaching_picture.h"
 #include "model/growth_parameters.h"
+#include "model/planned_run.h"
 #include "model/run_options.h"
 
 namespace kelvox::web {
@@ -23,6 +24,8 @@ namespace kelvox::web {
 // normalised units and the two buttons apply, and the options' check marks.
 struct GraphView {
   PlotPicture picture;
+  // The curves in words, in the units shown.
+  std::string description;
   bool footnoteShown = true;
   bool keepEnabled = false;
   bool clearEnabled = false;
@@ -47,12 +50,16 @@ class GraphTeaching {
   // The Graph command: until it has plotted, there is no run to keep or read.
   void PlotStarts();
   void Plotted(const GrowthParameters& parameters, const RunOptions& runOptions,
-               const std::string& bacteriaName, const PlotPicture& designed);
+               const std::string& bacteriaName, const PlannedRun& designedPlan,
+               const PlotPicture& designed);
   void KeepCurves();
   void ClearKept();
 
   // The picture for a bitmap of width × height, texts measured by `measure`.
   GraphView View(int32_t width, int32_t height, const TextMeasure& measure);
+
+  // The picture last given by View.
+  const PlotPicture& Shown() const { return shown_; }
 
   // The reading at column x of the teaching picture last drawn, or at `time`.
   GraphReading ReadingAtX(int32_t x) const;
@@ -60,15 +67,18 @@ class GraphTeaching {
 
  private:
   const KeptRun& Current();
+  GraphView Described(int32_t width, int32_t height, const TextMeasure& measure);
 
   GraphOptions options_;
   std::vector<KeptRun> kept_;
   std::optional<GrowthParameters> plotted_;
   RunOptions plottedOptions_;
   std::string plottedName_;
+  PlannedRun designedPlan_;
   PlotPicture designed_;
   std::optional<KeptRun> current_;
   std::optional<TeachingPicture> picture_;
+  PlotPicture shown_;
 };
 
 }  // namespace kelvox::web

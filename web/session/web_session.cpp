@@ -13,6 +13,7 @@
 #include "app/frame_values.h"
 #include "model/growth_outlook.h"
 #include "model/invalid_data_error.h"
+#include "model/run_summary.h"
 #include "params/data_path.h"
 #include "params/help_file.h"
 #include "params/initial_values.h"
@@ -34,7 +35,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The page's files as the core reads them: the bundled samples and help texts
-// lie in the module's own file system, an uploaded file is written beside.
+// lie in the module's own file system, relative to its working folder.
 constexpr char kSampleFolder[] = "samples";
 constexpr char kDefaultSample[] = "./samples/Escherichia_coli_glucose_37.txt";
 
@@ -55,7 +56,8 @@ bool IsBoolText(const std::string& text) { return text == "0" || text == "1"; }
 
 // A folder of its own below the temporary folder, made anew: never one that
 // another session, or another test program at the same time, already uses.
-// Empty when none can be made.
+// Empty when none can be made; a hundred names that are all taken would mean
+// that the folder cannot be written at all.
 fs::path NewUploadFolder() {
   std::random_device entropy;
   std::error_code error;
@@ -159,7 +161,9 @@ Frame WebSession::Tick() {
   if (step_ > run_.steps) {
     StopRun();
     frame.ended = true;
-    frame.announcement = RunEndedText(static_cast<double>(run_.hours));
+    // As the desktop says it, from the series as the run showed them.
+    frame.announcement =
+        RunEndedText(run_.hours, SummariseSeries(run_.time, run_.bacteria, run_.nutrient));
     return frame;
   }
   frame.bacteria = BiomassReadOut(run_.bacteria[step_]);

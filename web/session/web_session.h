@@ -86,15 +86,14 @@ struct TextReply {
   std::string text;
 };
 
-// The Graph command's plot: the captions, the picture as the core describes
-// it and the screen reader's description. A culture that cannot be planned
+// The Graph command's plot: the captions and the designed picture as the
+// core describes it. A culture that cannot be planned
 // leaves the cleared picture with its axes, a message, and no window shown.
 struct GraphReply {
   Message message;
   bool shown = false;
   std::string title;
   std::string caption;
-  std::string description;
   PlotPicture picture;
 };
 

@@ -61,14 +61,27 @@ def text_of(widget, name="text"):
     return p.text if p is not None and p.text is not None else ""
 
 
+def font_pixel_size(widget):
+    """A widget's own text size in pixels: its fontPixelSize, or a font-size
+    of its style sheet; None where it takes its parent's."""
+    size = prop(widget, "fontPixelSize")
+    if size is not None:
+        return int(size.text)
+    m = re.search(r"font-size:\s*(\d+)px", text_of(widget, "styleSheet"))
+    return int(m.group(1)) if m else None
+
+
 def style_of(widget):
     """The CSS a widget's Qt style sheet and font give, without its place."""
     css = {}
     sheet = text_of(widget, "styleSheet")
-    for key in ("font-size", "background-color", "color", "border"):
+    for key in ("background-color", "color", "border"):
         m = re.search(r"(?<![-\w])" + key + r"\s*:\s*([^;}]+)", sheet)
         if m:
             css[key] = m.group(1).strip()
+    size = font_pixel_size(widget)
+    if size is not None:
+        css["font-size"] = f"{size}px"
     if css.get("border") == "none":
         del css["border"]
     font = prop(widget, "font")
@@ -107,8 +120,9 @@ class Page:
         size = prop(self.client, "minimumSize")
         self.client_size = (int(size.findtext("width")), int(size.findtext("height")))
         self.menu_height = rect_of(self.menubar)[3]
-        m = re.search(r"font-size:\s*(\d+)px", text_of(self.client, "styleSheet"))
-        self.text_size = int(m.group(1))
+        self.text_size = font_pixel_size(self.client)
+        if self.text_size is None:
+            raise ValueError(f"{ui_path}: the client area names no text size")
         # Which label names which field, and which unit label stands beside
         # it: a label just above a field, a unit label on the field's row.
         self.label_for = {}
