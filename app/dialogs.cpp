@@ -6,10 +6,13 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cstdlib>
+
+#include "app/announcement.h"
 
 namespace kelvox {
 
@@ -37,9 +40,30 @@ std::optional<QString> Chosen(QFileDialog& dialog) {
   return dialog.selectedFiles().constFirst();
 }
 
+// While a dialog is open: when it closes, the window and the control that had
+// the keyboard take it again, also where no window manager hands it back, so
+// that a screen reader's user goes on where they were.
+class FocusReturn {
+ public:
+  FocusReturn() : window_(QApplication::activeWindow()), focus_(QApplication::focusWidget()) {}
+  FocusReturn(const FocusReturn&) = delete;
+  FocusReturn& operator=(const FocusReturn&) = delete;
+  ~FocusReturn() {
+    if (!focus_.isNull()) focus_->setFocus();
+    if (window_.isNull()) return;
+    window_->activateWindow();
+    TellFocusOnActivation(window_);
+  }
+
+ private:
+  QPointer<QWidget> window_;
+  QPointer<QWidget> focus_;
+};
+
 class QtDialogs final : public Dialogs {
  public:
   void ShowErrorMessage(const QString& caption, const QString& text) override {
+    const FocusReturn focusReturn;
     QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);  // messages quote what the user typed
@@ -47,6 +71,7 @@ class QtDialogs final : public Dialogs {
   }
 
   ErrorBoxAnswer ShowErrorBox(const QString& caption, const QString& text) override {
+    const FocusReturn focusReturn;
     QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok | QMessageBox::Abort,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
@@ -59,6 +84,7 @@ class QtDialogs final : public Dialogs {
 
   QString InputBox(const QString& caption, const QString& prompt,
                    const QString& defaultText) override {
+    const FocusReturn focusReturn;
     bool confirmed = false;
     const QString text = QInputDialog::getText(QApplication::activeWindow(), caption, prompt,
                                                QLineEdit::Normal, defaultText, &confirmed);
@@ -66,6 +92,7 @@ class QtDialogs final : public Dialogs {
   }
 
   std::optional<QString> OpenFile(const QString& title, const QString& initialDir) override {
+    const FocusReturn focusReturn;
     const QString file =
         QFileDialog::getOpenFileName(QApplication::activeWindow(), title, initialDir);
     if (file.isEmpty()) return std::nullopt;
@@ -107,6 +134,7 @@ class QtDialogs final : public Dialogs {
   }
 
   bool SetUpPrinter(QPrinter& printer) override {
+    const FocusReturn focusReturn;
     QPrintDialog dialog(&printer, QApplication::activeWindow());
     return dialog.exec() == QDialog::Accepted;
   }

@@ -34,9 +34,4 @@ std::string ChangeReadOutExplanation() {
                     "shown");
 }
 
-std::string RunEndedText(double hours) {
-  return WithArguments(Translated("Kelvox", "The run has ended at %1 h."),
-                       {FixedPointText(hours, 0)});
-}
-
 }  // namespace kelvox

@@ -1,7 +1,7 @@
 #pragma once
 
 // The texts of one frame of the culture animation, in the user's number
-// notation: the four read-outs and the words said when a run ends.
+// notation: the four read-outs and what ΔN means.
 
 #include <string>
 
@@ -23,8 +23,5 @@ std::string ChangeReadOut(double change);
 // What the read-out ΔN and its label explain when pointed at: what the change
 // is taken over.
 std::string ChangeReadOutExplanation();
-
-// What a screen reader says once a run has ended, at its last hour.
-std::string RunEndedText(double hours);
 
 }  // namespace kelvox

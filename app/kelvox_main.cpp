@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QShortcut>
 
 #include "app/accessibility.h"
 #include "app/command_wiring.h"
@@ -83,6 +84,8 @@ void TfKelvox::ConnectCommands() {
       }
     });
   });
+  auto* readOutKey = new QShortcut(ReadOutKey(), this);
+  connect(readOutKey, &QShortcut::activated, this, [this] { SpeakReadOuts(); });
   ConnectGrowthHint();
   ConnectLanguageMenu();
   ConnectDisplaySizeMenu();

@@ -83,18 +83,26 @@ class TfKelvox : public QMainWindow {
   // The language items with their codes; the system's language has none.
   std::array<std::pair<QAction*, QString>, 5> LanguageItems() const;
   void TickLanguage(const QString& code);
-  void ShowGrowthHint(const GrowthParameters& parameters);
+  // Shows the hint for values with which the biomass can only decline, and
+  // gives back its text, empty when there is none, to be told with the command.
+  std::string ShowGrowthHint(const GrowthParameters& parameters);
   void ConnectDisplaySizeMenu();
   std::array<std::pair<QAction*, DisplaySize>, 6> DisplaySizeItems() const;
   void TickDisplaySize(DisplaySize choice);
   void MarkDisplaySizesThatDoNotFit();
   void WriteInitialNumbers();
-  void ShowHelpFile(const QString& fileName);
-  void ShowHelpText(const QString& text);
+  // `whatItShows` names the help window for a screen reader, with %1 for
+  // its title.
+  void ShowHelpFile(const QString& fileName, const QString& whatItShows);
+  void ShowHelpText(const QString& text, const QString& whatItShows);
   void SetRunParameters(const GrowthParameters& parameters);
   void ExportRunData(RowSpacing spacing);
   void StartRun();
   void StopRun();
+  // Tells a listening screen reader what the run does, once.
+  void AnnounceText(const std::string& text);
+  // Reads the read-outs aloud through a listening screen reader.
+  void SpeakReadOuts();
   void ShowFirstFrame();
   void ShowLaterFrame();
   void ShowPictures(int32_t target);

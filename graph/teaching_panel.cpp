@@ -12,6 +12,7 @@
 #include <QToolTip>
 #include <string>
 
+#include "app/announcement.h"
 #include "app/command_wiring.h"
 #include "graph/graph_settings.h"
 #include "graph/kelvox_graph.h"
@@ -19,6 +20,8 @@
 #include "graph/title_fit.h"
 #include "graph/value_reading.h"
 #include "model/planned_run.h"
+#include "model/run_summary.h"
+#include "params/screen_reader_text.h"
 #include "params/separators.h"
 
 namespace kelvox {
@@ -82,6 +85,7 @@ void TeachingPanel::PlotStarts() {
   current_.reset();
   picture_.reset();
   window_.ui.btKeepCurves->setEnabled(false);
+  window_.ui.imGraph->setAccessibleDescription(QString());
   ShowTitle(false);
   window_.ui.StaticText1->setVisible(true);
 }
@@ -163,9 +167,22 @@ void TeachingPanel::Redraw() {
       window_.PaintPicture();
     }
   }
+  Describe();
   ShowTitle(teaching);
   // The note on the normalised units would mislead under real ones.
   window_.ui.StaticText1->setVisible(!teaching || options_.units == GraphUnits::kDesign);
+}
+
+// The curves in words, in the units the graph shows. A change while the
+// window is open is told at once; the window's picture takes the focus as it
+// opens, and a screen reader then reads the description with it.
+void TeachingPanel::Describe() {
+  const bool real = options_.units == GraphUnits::kReal;
+  const QString description = QString::fromStdString(
+      GraphDescription(SummariseRun(real ? Current().run : window_.plan), real));
+  if (description == window_.ui.imGraph->accessibleDescription()) return;
+  window_.ui.imGraph->setAccessibleDescription(description);
+  if (window_.isVisible()) Announce(&window_, description);
 }
 
 // The designed title may be cut off at the label's end; with the teaching

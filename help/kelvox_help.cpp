@@ -1,5 +1,6 @@
 #include "help/kelvox_help.h"
 
+#include <QCloseEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -42,6 +43,12 @@ TfKelvoxH::TfKelvoxH(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   move(property("designPosition").toPoint());
+  // The text takes the focus when the window opens, and keeps a caret that
+  // the arrow keys move line by line: so a screen reader reads it. It stays
+  // read-only.
+  ui.memoHelp->setFocusPolicy(Qt::StrongFocus);
+  ui.memoHelp->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  setTabOrder(ui.memoHelp, ui.btClose);
   AssignCloseKey(ui.btClose);
   ConnectClick(ui.btClose, this, &TfKelvoxH::btCloseClick);
 }
@@ -57,5 +64,10 @@ void TfKelvoxH::ShowText(const QString& text) {
 // Closing only hides the window, as its close box does; the next help command
 // shows it again.
 void TfKelvoxH::btCloseClick() { close(); }
+
+void TfKelvoxH::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  ReturnToMainWindow();
+}
 
 }  // namespace kelvox

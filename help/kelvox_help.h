@@ -20,6 +20,9 @@ class TfKelvoxH : public QWidget {
 
   void btCloseClick();
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   bool helpFontChosen_ = false;
 };

@@ -482,6 +482,58 @@ geben Sie --lag und --end-at an.
 </translation>
     </message>
     <message>
+        <source>%1 g/l</source>
+        <translation>%1 g/l</translation>
+    </message>
+    <message>
+        <source>%1 in units of a·γ</source>
+        <translation>%1 in Einheiten von a·γ</translation>
+    </message>
+    <message>
+        <source>Run started, 1 hour</source>
+        <translation>Lauf gestartet, 1 Stunde</translation>
+    </message>
+    <message>
+        <source>Run started, %1 hours</source>
+        <translation>Lauf gestartet, %1 Stunden</translation>
+    </message>
+    <message>
+        <source>Paused at %1</source>
+        <translation>Angehalten bei %1</translation>
+    </message>
+    <message>
+        <source>Resumed at %1</source>
+        <translation>Fortgesetzt bei %1</translation>
+    </message>
+    <message>
+        <source>Stopped at %1</source>
+        <translation>Beendet bei %1</translation>
+    </message>
+    <message>
+        <source>Run ended at %1: largest biomass %2 g/l at %3</source>
+        <translation>Lauf zu Ende bei %1: größte Biomasse %2 g/l bei %3</translation>
+    </message>
+    <message>
+        <source>No run shown yet</source>
+        <translation>Noch kein Lauf angezeigt</translation>
+    </message>
+    <message>
+        <source>time %1</source>
+        <translation>Zeit %1</translation>
+    </message>
+    <message>
+        <source>biomass %1</source>
+        <translation>Biomasse %1</translation>
+    </message>
+    <message>
+        <source>change %1</source>
+        <translation>Änderung %1</translation>
+    </message>
+    <message>
+        <source>nutrient %1</source>
+        <translation>Nährstoff %1</translation>
+    </message>
+    <message>
         <source>Display size</source>
         <translation>Anzeigegröße</translation>
     </message>
@@ -614,10 +666,6 @@ und kein Bildschirm wird gebraucht.
     <message>
         <source>--plot-only needs --graph FILE</source>
         <translation>--plot-only braucht --graph FILE</translation>
-    </message>
-    <message>
-        <source>The run has ended at %1 h.</source>
-        <translation>Der Lauf ist nach %1 h zu Ende.</translation>
     </message>
 </context>
 <context>
@@ -931,6 +979,10 @@ und kein Bildschirm wird gebraucht.
         <translation>Dauer der Lag-Phase in Stunden, in der die Bakterien nicht wachsen (0 für keine)</translation>
     </message>
     <message>
+        <source>%1; %2 reads the time, biomass and nutrient aloud</source>
+        <translation>%1; %2 liest Zeit, Biomasse und Nährstoff vor</translation>
+    </message>
+    <message>
         <source>Change of the biomass over the last model minute, not over the hour shown, in g/l; green when it grows, red when it declines</source>
         <translation>Änderung der Biomasse in der letzten Modellminute, nicht in der gezeigten Stunde, in g/l; grün, wenn sie wächst, rot, wenn sie abnimmt</translation>
     </message>
@@ -1025,6 +1077,10 @@ und kein Bildschirm wird gebraucht.
         <source>Growth graph</source>
         <translation>Wachstumsdiagramm</translation>
     </message>
+    <message>
+        <source>%1, graph</source>
+        <translation>%1, Diagramm</translation>
+    </message>
 </context>
 <context>
     <name>TfKelvoxH</name>
@@ -1035,6 +1091,18 @@ und kein Bildschirm wird gebraucht.
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>%1, about bacteria growth</source>
+        <translation>%1, über das Bakterienwachstum</translation>
+    </message>
+    <message>
+        <source>%1, program help</source>
+        <translation>%1, Programmhilfe</translation>
+    </message>
+    <message>
+        <source>%1, about the sample</source>
+        <translation>%1, über dieses Beispiel</translation>
     </message>
 </context>
 </TS>

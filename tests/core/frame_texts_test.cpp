@@ -27,7 +27,6 @@ TEST(FrameTexts, ReadOutsWithTheirDecimalsAndUnits) {
                         Case{ChangeReadOut(-1e-12), "0,00000000 g/l"},
                         Case{ChangeReadOut(0.0), ""},
                         Case{ChangeReadOut(-0.0), ""},
-                        Case{RunEndedText(43.0), "The run has ended at 43 h."},
                         Case{ChangeReadOutExplanation(),
                              "ΔN: the change of the biomass over the last model minute, not over "
                              "the hour shown"}}) {

@@ -163,8 +163,8 @@ class AccessibilityTest : public QObject {
     QAccessibleInterface* picture = Accessible(fKelvoxG->ui.imGraph);
     QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("Growth graph"));
     QCOMPARE(picture->text(QAccessible::Description),
-             QStringLiteral("Bacteria (red) peak at 126,31 after 3,0 h; the nutrient (blue) runs "
-                            "out after 3,0 h."));
+             QStringLiteral("Bacteria (red) peak at 126,31 in units of a·γ after 3,0 h; the "
+                            "nutrient (blue) runs out after 3,0 h."));
   }
 };
 

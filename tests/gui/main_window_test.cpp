@@ -175,9 +175,12 @@ class MainWindowTest : public QObject {
     QVERIFY(field->fontMetrics().horizontalAdvance("-0,00161848 g/l") <= available);
   }
 
+  // Every button is in the Tab order, after Start; a click still leaves the
+  // focus where it was.
   void tabOrderStartsAtStartAndSkipsTheReadOuts() {
     const QList<QWidget*> expected{
-        Window().ui.btStart,          Window().ui.edBacteriaName, Window().ui.edBacteria,
+        Window().ui.btStart,          Window().ui.btPause,        Window().ui.btGraph,
+        Window().ui.btSamples,        Window().ui.edBacteriaName, Window().ui.edBacteria,
         Window().ui.edNutrientName,   Window().ui.edNutrient,     Window().ui.edGrowthRate,
         Window().ui.edHalfSaturation, Window().ui.edYieldCoeff,   Window().ui.edMaintenance};
     QList<QWidget*> chain;
@@ -190,7 +193,7 @@ class MainWindowTest : public QObject {
     for (QWidget* button :
          {static_cast<QWidget*>(Window().ui.btSamples), static_cast<QWidget*>(Window().ui.btPause),
           static_cast<QWidget*>(Window().ui.btGraph)}) {
-      QVERIFY(!(button->focusPolicy() & Qt::TabFocus));
+      QCOMPARE(button->focusPolicy(), Qt::TabFocus);
     }
   }
 

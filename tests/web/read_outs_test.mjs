@@ -85,8 +85,9 @@ await runTest(async (browser) => {
     check(await page.isDisabled("#btPause"), `${culture.name}: Pause disabled at the end`);
     checkEqual(await page.textContent("#announcer"), "", `${culture.name}: not yet announced`);
     await page.clock.runFor(100);
-    checkEqual(await page.textContent("#announcer"),
-               `The run has ended at ${expected.length - 1} h.`, `${culture.name}: end announced`);
+    const said = await page.textContent("#announcer");
+    check(said.startsWith(`Run ended at ${expected.length - 1} h: largest biomass `),
+          `${culture.name}: end announced as "${said}"`);
     await context.close();
   }
 });

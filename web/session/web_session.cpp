@@ -13,6 +13,7 @@
 #include "app/frame_values.h"
 #include "model/growth_outlook.h"
 #include "model/invalid_data_error.h"
+#include "model/run_summary.h"
 #include "params/help_file.h"
 #include "params/initial_values.h"
 #include "params/interval_setting.h"
@@ -169,7 +170,9 @@ Frame WebSession::Tick() {
   if (step_ > run_.steps) {
     StopRun();
     frame.ended = true;
-    frame.announcement = RunEndedText(static_cast<double>(run_.hours));
+    // As the desktop says it, from the series as the run showed them.
+    frame.announcement =
+        RunEndedText(run_.hours, SummariseSeries(run_.time, run_.bacteria, run_.nutrient));
     return frame;
   }
   frame.bacteria = BiomassReadOut(run_.bacteria[step_]);
