@@ -69,11 +69,12 @@ void TfKelvox::mHelpAboutClick() {
     pnAbout->hide();
     return;
   }
-  pnAbout->SetText(QString::fromStdString(AboutText()));
+  const QString about = QString::fromStdString(AboutText());
+  pnAbout->SetText(about);
   pnAbout->ShowNear(*this);
   // The notice leaves the keyboard where it is, so a screen reader would not
   // hear of it: its title and text are told.
-  QString told = pnAbout->accessibleName() + QLatin1Char(' ') + AboutText();
+  QString told = pnAbout->accessibleName() + QLatin1Char(' ') + about;
   AnnounceText(told.replace(QLatin1Char('\r'), QLatin1Char(' ')).simplified().toStdString());
 }
 

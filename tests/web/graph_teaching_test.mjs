@@ -6,38 +6,9 @@
 import { readFile } from "node:fs/promises";
 import { join } from "node:path";
 import { check, checkEqual, openPage, runTest } from "./support.mjs";
-import { curvePoints, shareInColour } from "./plot_reading.mjs";
+import { curvePoints, referenceView as reference, shareInColour } from "./plot_reading.mjs";
 
 const axeSource = await readFile(join(process.env.KELVOX_WEB_FOLDER, "node_modules", "axe-core", "axe.min.js"), "utf8");
-
-// A core of the test's own, given the same steps as the page: the display
-// list the plot must show, and the reading at a time.
-async function reference(page, steps, readingTime = null) {
-  return page.evaluate(async ({ steps, readingTime }) => {
-    const core = await KelvoxCore();
-    const session = new core.WebSession();
-    session.setSeparators(".", ",");
-    const plot = document.getElementById("imGraph");
-    session.setGraphSize(plot.offsetWidth, plot.offsetHeight);
-    const ids = {
-      bacteriaName: "edBacteriaName", nutrientName: "edNutrientName", bacteria: "edBacteria",
-      nutrient: "edNutrient", growthRate: "edGrowthRate", halfSaturation: "edHalfSaturation",
-      yieldCoefficient: "edYieldCoeff", maintenance: "edMaintenance",
-    };
-    const fields = {};
-    for (const [key, id] of Object.entries(ids)) fields[key] = document.getElementById(id).value;
-    let view = null;
-    for (const step of steps) {
-      if (step.options) session.useGraphOptions(...step.options);
-      if (step.fields) {
-        view = session.graph({ ...fields, ...step.fields }, PlotCanvas.measure, PlotCanvas.lineHeight()).view;
-      }
-      if (step.command) view = session.graphCommand(step.command, PlotCanvas.measure, PlotCanvas.lineHeight());
-    }
-    const reading = readingTime === null ? null : session.readingAtTime(readingTime).text;
-    return { picture: view.picture, reading };
-  }, { steps, readingTime });
-}
 
 async function chooseOption(page, id) {
   await page.click("#btTeaching");

@@ -8,8 +8,8 @@ await runTest(async (browser) => {
   const { page } = await openPage(browser);
   checkEqual(await focused(page), "btStart", "Start has the focus at start");
 
-  // Tab goes from the menu bar through the fields in the panel's order to the
-  // buttons that can be used; the read-outs are no tab stops.
+  // Tab goes from the menu bar to Start, the other run buttons that can be
+  // used and the fields in the panel's order; the read-outs are no tab stops.
   await page.keyboard.press("F10");
   const order = [];
   for (let i = 0; i < 11; ++i) {
@@ -17,12 +17,11 @@ await runTest(async (browser) => {
     order.push(await focused(page));
   }
   checkEqual(order.join(" "),
-             "edBacteriaName edBacteria edNutrientName edNutrient edGrowthRate edHalfSaturation " +
-             "edYieldCoeff edMaintenance btSamples btGraph btStart",
+             "btStart btGraph btSamples edBacteriaName edBacteria edNutrientName edNutrient edGrowthRate " +
+             "edHalfSaturation edYieldCoeff edMaintenance",
              "tab order");
   await page.keyboard.press("F10");
-  await page.keyboard.press("Tab");
-  await page.keyboard.press("Tab");
+  for (let i = 0; i < 5; ++i) await page.keyboard.press("Tab");
   await page.keyboard.press("Control+A");
   await page.keyboard.type("0.01");
   checkEqual(await page.inputValue("#edBacteria"), "0.01", "typed N0");
@@ -40,8 +39,9 @@ await runTest(async (browser) => {
   await page.waitForFunction((before) => document.getElementById("edSimTime").value !== before, paused);
   // Stop by the button itself: its focus must not drop into a field, where
   // the next key would change a value.
-  for (let i = 0; i < 10; ++i) await page.keyboard.press("Tab");
-  checkEqual(await focused(page), "btStart", "Tab reaches Stop past Pause and Graph");
+  await page.keyboard.press("F10");
+  await page.keyboard.press("Tab");
+  checkEqual(await focused(page), "btStart", "Tab reaches Stop first");
   await page.keyboard.press("Space");
   checkEqual(await page.textContent("#btStart"), "Start", "stopped");
   check(await page.isDisabled("#btStart"), "Start disabled after Stop");

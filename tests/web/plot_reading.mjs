@@ -2,17 +2,17 @@
 // the test's own makes for the same fields, and the share of a curve's
 // points at which the plot's canvas shows the curve's colour.
 
-// A second core in the page, apart from the page's session: the display list
-// the plot must show.
-export async function referencePicture(page, settings = {}) {
-  return page.evaluate(async ({ settings }) => {
+// A second core in the page, apart from the page's session, given the same
+// steps as the page (stored options, a plot of the fields with some of them
+// changed, a teaching command): the display list the plot must show, and
+// the reading at a time.
+export async function referenceView(page, steps, readingTime = null) {
+  return page.evaluate(async ({ steps, readingTime }) => {
     const core = await KelvoxCore();
     const session = new core.WebSession();
     session.setSeparators(".", ",");
     const plot = document.getElementById("imGraph");
     session.setGraphSize(plot.offsetWidth, plot.offsetHeight);
-    if (settings.lag) session.setLag(settings.lag);
-    if (settings.endAt) session.setEndAt(settings.endAt);
     const ids = {
       bacteriaName: "edBacteriaName", nutrientName: "edNutrientName", bacteria: "edBacteria",
       nutrient: "edNutrient", growthRate: "edGrowthRate", halfSaturation: "edHalfSaturation",
@@ -20,8 +20,22 @@ export async function referencePicture(page, settings = {}) {
     };
     const fields = {};
     for (const [key, id] of Object.entries(ids)) fields[key] = document.getElementById(id).value;
-    return session.graph(fields, PlotCanvas.measure, PlotCanvas.lineHeight()).view.picture;
-  }, { settings });
+    let view = null;
+    for (const step of steps) {
+      if (step.options) session.useGraphOptions(...step.options);
+      if (step.fields) {
+        view = session.graph({ ...fields, ...step.fields }, PlotCanvas.measure, PlotCanvas.lineHeight()).view;
+      }
+      if (step.command) view = session.graphCommand(step.command, PlotCanvas.measure, PlotCanvas.lineHeight());
+    }
+    const reading = readingTime === null ? null : session.readingAtTime(readingTime).text;
+    return { picture: view.picture, reading };
+  }, { steps, readingTime });
+}
+
+// The designed plot of the fields as they stand.
+export async function referencePicture(page) {
+  return (await referenceView(page, [{ fields: {} }])).picture;
 }
 
 // The points of the polylines drawn in `colour`, every `every`th, moved by

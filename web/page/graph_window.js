@@ -23,6 +23,24 @@ function GraphWindow(design, commands, teaching) {
   let scale = 1;
   let returnFocus = null;
 
+  // Up and Down go round a menu's items, Home and End to its ends; Escape
+  // and Tab close it.
+  function goThroughMenu(list, entries, closeList) {
+    list.addEventListener("keydown", (event) => {
+      const index = entries.indexOf(document.activeElement);
+      const next = { ArrowDown: index + 1, ArrowUp: index - 1, Home: 0, End: entries.length - 1 }[event.key];
+      if (next !== undefined) {
+        entries[(next + entries.length) % entries.length].focus();
+      } else if (event.key === "Escape" || event.key === "Tab") {
+        closeList();
+      } else {
+        return;
+      }
+      event.preventDefault();
+      event.stopPropagation();
+    });
+  }
+
   function density() { return (window.devicePixelRatio || 1) * scale; }
 
   function paint() {
@@ -163,19 +181,9 @@ function GraphWindow(design, commands, teaching) {
     event.preventDefault();
     openOptions(true);
   });
-  optionsMenu.addEventListener("keydown", (event) => {
-    const index = optionItems.indexOf(document.activeElement);
-    const next = { ArrowDown: index + 1, ArrowUp: index - 1, Home: 0, End: optionItems.length - 1 }[event.key];
-    if (next !== undefined) {
-      optionItems[(next + optionItems.length) % optionItems.length].focus();
-    } else if (event.key === "Escape" || event.key === "Tab") {
-      closeOptions();
-      $("btTeaching").focus();
-    } else {
-      return;
-    }
-    event.preventDefault();
-    event.stopPropagation();
+  goThroughMenu(optionsMenu, optionItems, () => {
+    closeOptions();
+    $("btTeaching").focus();
   });
   optionsMenu.addEventListener("click", (event) => {
     const item = event.target.closest('[role="menuitemcheckbox"]');
@@ -217,19 +225,7 @@ function GraphWindow(design, commands, teaching) {
       openMenu(box.left + 8, box.top + 8);
     }
   });
-  menu.addEventListener("keydown", (event) => {
-    const index = items.indexOf(document.activeElement);
-    const next = { ArrowDown: index + 1, ArrowUp: index - 1, Home: 0, End: items.length - 1 }[event.key];
-    if (next !== undefined) {
-      items[(next + items.length) % items.length].focus();
-    } else if (event.key === "Escape" || event.key === "Tab") {
-      closeMenu();
-    } else {
-      return;
-    }
-    event.preventDefault();
-    event.stopPropagation();
-  });
+  goThroughMenu(menu, items, closeMenu);
   menu.addEventListener("click", (event) => {
     const item = event.target.closest('[role="menuitem"]');
     if (!item) return;

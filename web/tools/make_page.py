@@ -14,19 +14,21 @@ import re
 import xml.etree.ElementTree as ET
 
 # The parts of the window that the page arranges as blocks of their own when
-# the screen is too small for the scaled window.
+# the screen is too small for the scaled window, in the order of the keyboard:
+# Start first, as the form's tab order has it, then the other run buttons, as
+# the desktop's keys go, then the fields.
 GROUPS = [
     ("readOuts", ["Label12", "edSimTime", "Label13", "edSimBacteria", "Label15",
                   "edSimBacteriaDiff", "Label16", "edSimNutrient"]),
     ("cultureArea", ["shCulture", "laGrowthHint"]),
     ("nutrientArea", ["Label14", "shNutrient0"]),
+    ("runButtons", ["btStart", "btPause", "btGraph", "btSamples"]),
     ("parameterPanel", ["Label2", "Label0", "edBacteriaName", "Label3", "edBacteria",
                         "laBacteriaUnit", "Label6", "Label1", "edNutrientName", "Label4",
                         "edNutrient", "laNutrientUnit", "Label7", "Label5", "edGrowthRate",
                         "laGrowthRateUnit", "Label8", "edHalfSaturation", "laHalfsatUnit",
                         "Label9", "edYieldCoeff", "Label11", "Label10", "edMaintenance",
                         "laMaintenanceUnit"]),
-    ("runButtons", ["btSamples", "btPause", "btGraph", "btStart"]),
 ]
 
 # Menu items that have no meaning in a page: the browser closes it and
