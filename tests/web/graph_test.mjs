@@ -1,7 +1,7 @@
 // The Graph window: the designed captions, the red and blue curves where the
 // core's display list puts them on the canvas, the plot's menu by mouse and
 // keyboard, Close and Escape, and no window for data that cannot be plotted.
-import { check, checkEqual, openPage, runTest, takeMessage } from "./support.mjs";
+import { check, checkEqual, openPage, runTest, serveSite, takeMessage } from "./support.mjs";
 import { readFile } from "node:fs/promises";
 import { curvePoints, referencePicture, shareInColour, showSavedPicture } from "./plot_reading.mjs";
 
@@ -121,5 +121,39 @@ await runTest(async (browser) => {
     check(!(await page.isVisible("#fKelvoxG")), `${where}: no window for bad data`);
     checkEqual(errors.length, 0, `${where}: script errors ${errors.join(" ")}`);
     await context.close();
+  }
+
+  // Copy puts the plot's picture on the clipboard, where a page may write
+  // one; printed, the page shows the graph and its title alone.
+  const server = await serveSite();
+  try {
+    const { context, page } = await openPage(browser, { url: server.url, origin: server.origin });
+    await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: server.origin });
+    await page.click("#btGraph");
+    await page.click("#imGraph", { button: "right", position: { x: 300, y: 200 } });
+    await page.click("#mGraphCopy");
+    // The picture is written once its PNG is made: asked again until then.
+    let copied = null;
+    for (let attempt = 0; attempt < 50 && copied === null; ++attempt) {
+      copied = await page.evaluate(async () => {
+        const items = await navigator.clipboard.read().catch(() => []);
+        if (items.length === 0 || !items[0].types.includes("image/png")) return null;
+        const bitmap = await createImageBitmap(await items[0].getType("image/png"));
+        return `${bitmap.width} x ${bitmap.height}`;
+      });
+      if (copied === null) await page.waitForTimeout(100);
+    }
+    checkEqual(copied, "1140 x 600", "the copied picture");
+    const shown = () => page.evaluate(() => Array.from(document.querySelectorAll("body *"))
+      .filter((element) => element.checkVisibility() && element.getBoundingClientRect().width > 0 &&
+                           (element.id === "imGraph" || !element.contains(document.getElementById("imGraph"))))
+      .map((element) => element.id).filter((id) => id).join(" "));
+    // The reading can fail: on the screen the page shows much more.
+    check((await shown()).split(" ").length > 10, "the screen shows the whole page");
+    await page.emulateMedia({ media: "print" });
+    checkEqual(await shown(), "stTitle imGraph", "what a printout shows");
+    await context.close();
+  } finally {
+    await server.close();
   }
 });

@@ -41,11 +41,23 @@ function GraphWindow(design, commands, teaching) {
     });
   }
 
-  function density() { return (window.devicePixelRatio || 1) * scale; }
+  function density() { return printing ? 3 : (window.devicePixelRatio || 1) * scale; }
 
   function paint() {
     if (picture) PlotCanvas.paint(plot, picture, density());
   }
+
+  // Printed, the plot takes the page's width: drawn at three pixels to each
+  // of its own so that it stays sharp on paper, and back after printing.
+  let printing = false;
+  window.addEventListener("beforeprint", () => {
+    printing = true;
+    paint();
+  });
+  window.addEventListener("afterprint", () => {
+    printing = false;
+    paint();
+  });
 
   function fit(percent) {
     scale = percent / 100;
