@@ -27,9 +27,6 @@ namespace kelvox {
 
 namespace {
 
-// The smallest font a title shrinks to before it is wrapped.
-constexpr int32_t kSmallestTitleSize = 11;
-
 QAction* OptionItem(QMenu& menu, const char* objectName, const std::string& text) {
   QAction* item = menu.addAction(QString::fromStdString(text));
   item->setObjectName(QString::fromLatin1(objectName));

@@ -17,6 +17,9 @@ struct TextMetrics {
   std::function<int32_t(int32_t pixelSize)> lineHeight;
 };
 
+// The smallest font a title shrinks to before it is wrapped.
+inline constexpr int32_t kSmallestTitleSize = 11;
+
 struct FittedTitle {
   int32_t pixelSize;
   std::vector<std::string> lines;

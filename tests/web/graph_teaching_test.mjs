@@ -74,7 +74,32 @@ await runTest(async (browser) => {
   await page.waitForSelector("body[data-ready=true]");
   checkEqual(await page.getAttribute("#mRealUnits", "aria-checked"), "true", "real units kept");
   checkEqual(errors.length, 0, `script errors ${errors.join(" ")}`);
+
   await context.close();
+
+  // A long title: cut off at its designed label's end, shown whole once an
+  // option is on, within the window and above the model line.
+  const { context: titled, page: titlePage } = await openPage(browser);
+  await titlePage.fill("#edBacteriaName", "Escherichia coli strain K-12 MG1655 from the teaching collection");
+  await titlePage.fill("#edNutrientName", "glucose at 37 ºC in a minimal medium with ammonium and trace salts");
+  await titlePage.keyboard.press("Alt+Shift+KeyG");
+  const titleBox = () => titlePage.evaluate(() => {
+    const title = document.getElementById("stTitle");
+    const model = document.getElementById("stMonod").getBoundingClientRect();
+    const client = document.getElementById("graphClient").getBoundingClientRect();
+    const box = title.getBoundingClientRect();
+    const range = document.createRange();
+    range.selectNodeContents(title);
+    const text = range.getBoundingClientRect();
+    return { inside: text.right <= client.right && text.left >= client.left && text.bottom <= model.top,
+             cut: text.right > box.right + 1, size: getComputedStyle(title).fontSize };
+  });
+  const designed = await titleBox();
+  check(designed.cut && designed.size === "17px", `the designed title runs past its label: ${JSON.stringify(designed)}`);
+  await chooseOption(titlePage, "mModelMarks");
+  const fitted = await titleBox();
+  check(fitted.inside && !fitted.cut, `the title fitted to the window: ${JSON.stringify(fitted)}`);
+  await titled.close();
 
   // axe on the window with every option on and a kept curve, in each language.
   for (const locale of ["en-US", "de-DE", "es-ES", "fr-FR"]) {

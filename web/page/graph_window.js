@@ -7,7 +7,7 @@
 // does the menu of Teaching options. With "Show values under the mouse" the
 // values follow the pointer, and on the focused plot the arrow keys move a
 // cursor along the time axis hour by hour, its values announced.
-function GraphWindow(design, commands, teaching) {
+function GraphWindow(design, core, commands, teaching) {
   const $ = (id) => document.getElementById(id);
   const dialog = $("fKelvoxG");
   const plot = $("imGraph");
@@ -18,6 +18,7 @@ function GraphWindow(design, commands, teaching) {
   const optionFlags = { mRealUnits: "realUnits", mLogScale: "logScale", mModelMarks: "modelMarks",
                         mReadValues: "readValues" };
   let picture = null;
+  let title = "";
   let readValues = false;
   let cursorTime = null;
   let scale = 1;
@@ -83,10 +84,31 @@ function GraphWindow(design, commands, teaching) {
     }
     readValues = view.readValues;
     hideReading();
+    showTitle(view.teaching);
+  }
+
+  // The designed title may be cut off at its label's end; with the teaching
+  // options it is fitted to the window by the core, shrunk or wrapped.
+  function showTitle(fitted) {
+    const label = $("stTitle");
+    const place = design.graph.title;
+    label.style.fontSize = "";
+    label.style.width = "";
+    label.style.height = "";
+    label.style.lineHeight = "";
+    label.textContent = title;
+    if (!fitted || !title) return;
+    const fit = core.fitTitle(title, design.graph.width, place.left, place.top, place.modelTop, place.size,
+                              PlotCanvas.titleWidth, PlotCanvas.titleLineHeight);
+    label.style.fontSize = `${fit.pixelSize}px`;
+    label.style.width = "auto";
+    label.style.lineHeight = "normal";
+    label.style.height = "auto";
+    label.textContent = fit.lines.join("\n");
   }
 
   function show(reply) {
-    $("stTitle").textContent = reply.title;
+    title = reply.title;
     $("stMonod").textContent = reply.caption;
     showView(reply.view);
     if (!dialog.open) {

@@ -496,7 +496,7 @@
       tickLanguage(chosenLanguage);
       restoreGraphOptions();
       for (const [id, text] of Object.entries(core.teachingItems())) $(id).textContent = text;
-      graph = GraphWindow(design, graphCommands, {
+      graph = GraphWindow(design, core, graphCommands, {
         command(name) {
           const view = session.graphCommand(name, PlotCanvas.measure, PlotCanvas.lineHeight());
           storeGraphOptions(view);

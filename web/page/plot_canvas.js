@@ -105,5 +105,19 @@ const PlotCanvas = (function () {
 
   function ascent() { return Math.round(measuring.measureText("Hg").fontBoundingBoxAscent); }
 
-  return { paint, measure, lineHeight, ascent, family, pixelSize };
+  // The graph window's bold title, for the core's fitting of it.
+  function titleWidth(text, size) {
+    measuring.font = `bold ${size}px ${family}`;
+    const width = Math.round(measuring.measureText(text).width);
+    measuring.font = font;
+    return width;
+  }
+  function titleLineHeight(size) {
+    measuring.font = `bold ${size}px ${family}`;
+    const metrics = measuring.measureText("Hg");
+    measuring.font = font;
+    return Math.round(metrics.fontBoundingBoxAscent) + Math.round(metrics.fontBoundingBoxDescent);
+  }
+
+  return { paint, measure, lineHeight, ascent, family, pixelSize, titleWidth, titleLineHeight };
 })();

@@ -146,6 +146,7 @@ emscripten::val GraphViewOf(WebSession& session, emscripten::val measure, int32_
   object.set("picture", PictureAsObject(view.picture));
   object.set("description", view.description);
   object.set("footnoteShown", view.footnoteShown);
+  object.set("teaching", view.teaching);
   object.set("keepEnabled", view.keepEnabled);
   object.set("clearEnabled", view.clearEnabled);
   object.set("realUnits", view.options.units == GraphUnits::kReal);
@@ -164,6 +165,21 @@ emscripten::val GraphAsObject(WebSession& session, const ParameterTexts& fields,
   object.set("title", reply.title);
   object.set("caption", reply.caption);
   object.set("view", GraphViewOf(session, measure, height));
+  return object;
+}
+
+// The title fitted to the window, measured by the page: `width` of a text at
+// a pixel size, `lineHeight` at a pixel size.
+emscripten::val FittedTitleOf(const std::string& title, int32_t windowWidth, int32_t left,
+                              int32_t top, int32_t modelTop, int32_t designedSize,
+                              emscripten::val width, emscripten::val lineHeight) {
+  const FittedTitle fitted = FitTeachingTitle(
+      title, windowWidth, left, top, modelTop, designedSize,
+      {[width](const std::string& text, int32_t size) { return width(text, size).as<int32_t>(); },
+       [lineHeight](int32_t size) { return lineHeight(size).as<int32_t>(); }});
+  emscripten::val object = emscripten::val::object();
+  object.set("pixelSize", fitted.pixelSize);
+  object.set("lines", TextArray(fitted.lines));
   return object;
 }
 
@@ -332,6 +348,7 @@ EMSCRIPTEN_BINDINGS(kelvox_web) {
   emscripten::function("translated", &PageText);
   emscripten::function("pageWords", &PageWordsAsObject);
   emscripten::function("teachingItems", &TeachingItems);
+  emscripten::function("fitTitle", &FittedTitleOf);
   value_object<PageLayout>("PageLayout")
       .field("percent", &PageLayout::percent)
       .field("arranged", &PageLayout::arranged);

@@ -9,6 +9,13 @@
 
 namespace kelvox::web {
 
+FittedTitle FitTeachingTitle(const std::string& title, int32_t windowWidth, int32_t left,
+                             int32_t top, int32_t modelTop, int32_t designedSize,
+                             const TextMetrics& metrics) {
+  return FitTitle(title, windowWidth - 2 * left, modelTop - top - 2, designedSize,
+                  kSmallestTitleSize, metrics);
+}
+
 void GraphTeaching::ToggleRealUnits() {
   options_.units = options_.units == GraphUnits::kReal ? GraphUnits::kDesign : GraphUnits::kReal;
 }
@@ -69,6 +76,7 @@ GraphView GraphTeaching::Described(int32_t width, int32_t height, const TextMeas
                                   plottedOptions_.lagHours, plottedName_, plottedOptions_.endAtHours},
                                  width, height, measure, CurrentSeparators());
   view.picture = picture_->picture;
+  view.teaching = true;
   // The note on the normalised units would mislead under real ones.
   view.footnoteShown = options_.units == GraphUnits::kDesign;
   return view;

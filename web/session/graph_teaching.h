@@ -14,6 +14,7 @@
 #include "graph/kept_runs.h"
 #include "graph/plot_picture.h"
 #include "graph/teaching_picture.h"
+#include "graph/title_fit.h"
 #include "model/growth_parameters.h"
 #include "model/planned_run.h"
 #include "model/run_options.h"
@@ -27,6 +28,8 @@ struct GraphView {
   // The curves in words, in the units shown.
   std::string description;
   bool footnoteShown = true;
+  // With an option on or a run kept, the title is fitted to the window.
+  bool teaching = false;
   bool keepEnabled = false;
   bool clearEnabled = false;
   GraphOptions options;
@@ -39,6 +42,13 @@ struct GraphReading {
   double time = 0.0;
   int32_t x = -1;
 };
+
+// The designed title, from `left` to the window's other side as far from it,
+// above the model line, shown whole: at its designed size or smaller, or
+// wrapped, as the desktop fits it with the teaching options.
+FittedTitle FitTeachingTitle(const std::string& title, int32_t windowWidth, int32_t left,
+                             int32_t top, int32_t modelTop, int32_t designedSize,
+                             const TextMetrics& metrics);
 
 class GraphTeaching {
  public:

@@ -402,7 +402,11 @@ class GraphPage:
 
     def design(self):
         plot = rect_of(self.widgets["imGraph"])
+        title = rect_of(self.widgets["stTitle"])
+        title_size = int(re.search(r"font-size:\s*(\d+)px", text_of(self.widgets["stTitle"], "styleSheet")).group(1))
         return {"width": self.size[0], "height": self.size[1] + GRAPH_TITLE_BAR,
+                "title": {"left": title[0], "top": title[1], "width": title[2], "height": title[3],
+                          "size": title_size, "modelTop": rect_of(self.widgets["stMonod"])[1]},
                 "plot": {"left": plot[0], "top": plot[1], "width": plot[2], "height": plot[3]}}
 
     def css(self):
