@@ -45,7 +45,7 @@ TeachingPanel::TeachingPanel(TfKelvoxG& window)
       mReadValues(OptionItem(*menu, "mReadValues", TeachingMenuTexts().readValues)),
       window_(window),
       plot_(window.ui.imGraph),
-      options_(LoadGraphOptions()),
+
       designedTitleGeometry_(window.ui.stTitle->geometry()),
       designedTitleStyle_(window.ui.stTitle->styleSheet()) {
   Ui::TfKelvoxG& ui = window.ui;
@@ -61,19 +61,18 @@ TeachingPanel::TeachingPanel(TfKelvoxG& window)
   ui.btKeepCurves->setEnabled(false);
   ui.btClearKept->setEnabled(false);
   plot_->installEventFilter(this);
+  state_.UseOptions(LoadGraphOptions());
   ShowOptions();
 }
 
 void TeachingPanel::UseOptions(const GraphOptions& options) {
-  options_ = options;
+  state_.UseOptions(options);
   ShowOptions();
   Redraw();
 }
 
 void TeachingPanel::PlotStarts() {
-  plotted_.reset();
-  current_.reset();
-  picture_.reset();
+  state_.PlotStarts();
   window_.ui.btKeepCurves->setEnabled(false);
   window_.ui.imGraph->setAccessibleDescription(QString());
   ShowTitle(false);
@@ -82,19 +81,15 @@ void TeachingPanel::PlotStarts() {
 
 void TeachingPanel::Plotted(const GrowthParameters& parameters, const RunOptions& runOptions,
                             const std::string& bacteriaName) {
-  plotted_ = parameters;
-  plottedOptions_ = runOptions;
-  plottedName_ = bacteriaName;
-  designed_ = window_.picture;
-  current_.reset();
+  state_.Plotted(parameters, runOptions, bacteriaName, window_.plan, window_.picture);
   title_ = window_.ui.stTitle->text();
   window_.ui.btKeepCurves->setEnabled(true);
   Redraw();
 }
 
 void TeachingPanel::mRealUnitsClick() {
-  options_.units = options_.units == GraphUnits::kReal ? GraphUnits::kDesign : GraphUnits::kReal;
-  SaveGraphOptions(options_);
+  state_.ToggleRealUnits();
+  SaveGraphOptions(state_.Options());
   ShowOptions();
   Redraw();
 }
@@ -104,72 +99,53 @@ void TeachingPanel::mModelMarksClick() { SetOption(&GraphOptions::modelMarks); }
 void TeachingPanel::mReadValuesClick() { SetOption(&GraphOptions::readValues); }
 
 void TeachingPanel::SetOption(bool GraphOptions::*option) {
-  options_.*option = !(options_.*option);
-  SaveGraphOptions(options_);
+  state_.Toggle(option);
+  SaveGraphOptions(state_.Options());
   ShowOptions();
   Redraw();
 }
 
 void TeachingPanel::btKeepCurvesClick() {
-  if (!plotted_) return;
-  KeepRun(kept_, Current());
+  if (!state_.HasPlot()) return;
+  state_.KeepCurves();
   window_.ui.btClearKept->setEnabled(true);
   Redraw();
 }
 
 void TeachingPanel::btClearKeptClick() {
-  kept_.clear();
+  state_.ClearKept();
   window_.ui.btClearKept->setEnabled(false);
   Redraw();
 }
 
 void TeachingPanel::ShowOptions() {
-  mRealUnits->setChecked(options_.units == GraphUnits::kReal);
-  mLogScale->setChecked(options_.logBiomass);
-  mModelMarks->setChecked(options_.modelMarks);
-  mReadValues->setChecked(options_.readValues);
-  window_.ui.imGraph->setMouseTracking(options_.readValues);
-}
-
-const KeptRun& TeachingPanel::Current() {
-  if (!current_)
-    current_ = KeptRun{*plotted_, PlanGrowthRun(*plotted_, SeriesMode::kRun, plottedOptions_),
-                       plottedName_, plottedOptions_};
-  return *current_;
+  const GraphOptions& options = state_.Options();
+  mRealUnits->setChecked(options.units == GraphUnits::kReal);
+  mLogScale->setChecked(options.logBiomass);
+  mModelMarks->setChecked(options.modelMarks);
+  mReadValues->setChecked(options.readValues);
+  window_.ui.imGraph->setMouseTracking(options.readValues);
 }
 
 void TeachingPanel::Redraw() {
-  if (!plotted_) return;
-  const bool teaching = TeachingPictureWanted(options_, kept_.size());
-  if (teaching) {
-    const KeptRun& current = Current();
-    picture_ = DrawTeachingPicture(
-        {current.parameters, current.run, kept_, options_, plottedOptions_.lagHours,
-         plottedName_, plottedOptions_.endAtHours},
-        window_.iGraphWidth, window_.iGraphHeight, PlotTextMeasure(), CurrentSeparators());
-    window_.picture = picture_->picture;
+  if (!state_.HasPlot()) return;
+  const GraphView view =
+      state_.View(window_.iGraphWidth, window_.iGraphHeight, PlotTextMeasure());
+  // The bitmap holds the designed picture already when it was the last drawn.
+  if (view.teaching || window_.picture != view.picture) {
+    window_.picture = view.picture;
     window_.PaintPicture();
-  } else {
-    picture_.reset();
-    // The bitmap holds the designed picture already when it was the last drawn.
-    if (window_.picture != designed_) {
-      window_.picture = designed_;
-      window_.PaintPicture();
-    }
   }
-  Describe();
-  ShowTitle(teaching);
-  // The note on the normalised units would mislead under real ones.
-  window_.ui.StaticText1->setVisible(!teaching || options_.units == GraphUnits::kDesign);
+  Describe(view.description);
+  ShowTitle(view.teaching);
+  window_.ui.StaticText1->setVisible(view.footnoteShown);
 }
 
-// The curves in words, in the units the graph shows. A change while the
-// window is open is told at once; the window's picture takes the focus as it
-// opens, and a screen reader then reads the description with it.
-void TeachingPanel::Describe() {
-  const bool real = options_.units == GraphUnits::kReal;
-  const QString description = QString::fromStdString(
-      GraphDescription(SummariseRun(real ? Current().run : window_.plan), real));
+// A change while the window is open is told at once; the window's picture
+// takes the focus as it opens, and a screen reader then reads the
+// description with it.
+void TeachingPanel::Describe(const std::string& text) {
+  const QString description = QString::fromStdString(text);
   if (description == window_.ui.imGraph->accessibleDescription()) return;
   window_.ui.imGraph->setAccessibleDescription(description);
   if (window_.isVisible()) Announce(&window_, description);
@@ -214,13 +190,7 @@ void TeachingPanel::ShowTitle(bool fitted) {
 }
 
 QString TeachingPanel::ReadingTextAt(int x) const {
-  if (!picture_ || !current_ || !options_.readValues) return {};
-  const PlotFrame& frame = picture_->layout.frame;
-  if (x < frame.left || x > frame.right) return {};
-  const ValueReading reading =
-      ReadingAt(current_->run, current_->parameters, plottedOptions_.lagHours,
-                TimeAtX(picture_->layout, x));
-  return QString::fromStdString(ReadingText(reading, CurrentSeparators()));
+  return QString::fromStdString(state_.ReadingAtX(x).text);
 }
 
 // Only the plot is watched, and through its own pointer: the filter also sees

@@ -12,6 +12,7 @@
 #include "graph/graph_options.h"
 #include "graph/kept_runs.h"
 #include "graph/teaching_picture.h"
+#include "graph/teaching_state.h"
 #include "model/growth_parameters.h"
 #include "model/run_options.h"
 
@@ -54,9 +55,9 @@ class TeachingPanel : public QObject {
   // The read-out for column x of the plot; empty where there is none.
   QString ReadingTextAt(int x) const;
 
-  const std::vector<KeptRun>& kept() const { return kept_; }
+  const std::vector<KeptRun>& kept() const { return state_.Kept(); }
   // The teaching picture last drawn; none while the designed one is shown.
-  const std::optional<TeachingPicture>& picture() const { return picture_; }
+  const std::optional<TeachingPicture>& picture() const { return state_.Picture(); }
 
   QMenu* menu;  // the button's, a child of it
   QAction* mRealUnits;
@@ -70,23 +71,13 @@ class TeachingPanel : public QObject {
  private:
   void SetOption(bool GraphOptions::*option);
   void ShowOptions();
-  const KeptRun& Current();
   void Redraw();
-  void Describe();
+  void Describe(const std::string& description);
   void ShowTitle(bool fitted);
 
   TfKelvoxG& window_;
   QWidget* plot_;  // the window's imGraph, the only object the filter watches
-  GraphOptions options_;
-  std::vector<KeptRun> kept_;
-  // The culture last plotted and its designed picture; its run in g/l is
-  // planned when first needed.
-  std::optional<GrowthParameters> plotted_;
-  RunOptions plottedOptions_;
-  std::string plottedName_;
-  PlotPicture designed_;
-  std::optional<KeptRun> current_;
-  std::optional<TeachingPicture> picture_;
+  TeachingState state_;
   // The title as the Graph command set it, and its designed place and style.
   QString title_;
   QRect designedTitleGeometry_;

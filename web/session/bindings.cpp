@@ -195,7 +195,7 @@ std::string GraphSvg(WebSession& session, emscripten::val measure, int32_t heigh
 // window's new view.
 emscripten::val GraphCommand(WebSession& session, const std::string& name, emscripten::val measure,
                              int32_t height) {
-  GraphTeaching& teaching = session.Teaching();
+  TeachingState& teaching = session.Teaching();
   if (name == "mRealUnits") teaching.ToggleRealUnits();
   if (name == "mLogScale") teaching.Toggle(&GraphOptions::logBiomass);
   if (name == "mModelMarks") teaching.Toggle(&GraphOptions::modelMarks);

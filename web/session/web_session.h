@@ -12,13 +12,13 @@
 
 #include "app/frame_values.h"
 #include "graph/plot_picture.h"
+#include "graph/teaching_state.h"
 #include "model/planned_run.h"
 #include "model/run_options.h"
 #include "params/display_scale.h"
 #include "params/parameter_checks.h"
 #include "params/run_table.h"
 #include "params/sample_file.h"
-#include "web/session/graph_teaching.h"
 
 namespace kelvox::web {
 
@@ -154,7 +154,7 @@ class WebSession {
   ExportReply ExportRunData(const ParameterTexts& fields, RowSpacing spacing, bool plainCsv);
   // The graph window's teaching options and kept curves, which the Graph
   // command hands each plot.
-  GraphTeaching& Teaching() { return teaching_; }
+  TeachingState& Teaching() { return teaching_; }
 
   // The bundled sample files, by their names below samples/.
   std::vector<std::string> SampleFiles() const;
@@ -224,7 +224,7 @@ class WebSession {
   double growthRate_ = 0.0;
   double halfSaturation_ = 0.0;
 
-  GraphTeaching teaching_;
+  TeachingState teaching_;
   int32_t graphWidth_ = 0;
   int32_t graphHeight_ = 0;
   int32_t cultureWidth_ = 0;

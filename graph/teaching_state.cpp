@@ -1,4 +1,4 @@
-#include "web/session/graph_teaching.h"
+#include "graph/teaching_state.h"
 
 #include "graph/teaching_layout.h"
 #include "graph/value_reading.h"
@@ -7,7 +7,7 @@
 #include "params/screen_reader_text.h"
 #include "params/separators.h"
 
-namespace kelvox::web {
+namespace kelvox {
 
 FittedTitle FitTeachingTitle(const std::string& title, int32_t windowWidth, int32_t left,
                              int32_t top, int32_t modelTop, int32_t designedSize,
@@ -16,19 +16,19 @@ FittedTitle FitTeachingTitle(const std::string& title, int32_t windowWidth, int3
                   kSmallestTitleSize, metrics);
 }
 
-void GraphTeaching::ToggleRealUnits() {
+void TeachingState::ToggleRealUnits() {
   options_.units = options_.units == GraphUnits::kReal ? GraphUnits::kDesign : GraphUnits::kReal;
 }
 
-void GraphTeaching::Toggle(bool GraphOptions::*option) { options_.*option = !(options_.*option); }
+void TeachingState::Toggle(bool GraphOptions::*option) { options_.*option = !(options_.*option); }
 
-void GraphTeaching::PlotStarts() {
+void TeachingState::PlotStarts() {
   plotted_.reset();
   current_.reset();
   picture_.reset();
 }
 
-void GraphTeaching::Plotted(const GrowthParameters& parameters, const RunOptions& runOptions,
+void TeachingState::Plotted(const GrowthParameters& parameters, const RunOptions& runOptions,
                             const std::string& bacteriaName, const PlannedRun& designedPlan,
                             const PlotPicture& designed) {
   plotted_ = parameters;
@@ -39,14 +39,14 @@ void GraphTeaching::Plotted(const GrowthParameters& parameters, const RunOptions
   current_.reset();
 }
 
-void GraphTeaching::KeepCurves() {
+void TeachingState::KeepCurves() {
   if (plotted_) KeepRun(kept_, Current());
 }
 
-void GraphTeaching::ClearKept() { kept_.clear(); }
+void TeachingState::ClearKept() { kept_.clear(); }
 
 // The run in g/l is planned when first needed: the designed picture has its own.
-const KeptRun& GraphTeaching::Current() {
+const KeptRun& TeachingState::Current() {
   if (!current_) {
     current_ = KeptRun{*plotted_, PlanGrowthRun(*plotted_, SeriesMode::kRun, plottedOptions_),
                        plottedName_, plottedOptions_};
@@ -54,13 +54,13 @@ const KeptRun& GraphTeaching::Current() {
   return *current_;
 }
 
-GraphView GraphTeaching::View(int32_t width, int32_t height, const TextMeasure& measure) {
+GraphView TeachingState::View(int32_t width, int32_t height, const TextMeasure& measure) {
   GraphView view = Described(width, height, measure);
   shown_ = view.picture;
   return view;
 }
 
-GraphView GraphTeaching::Described(int32_t width, int32_t height, const TextMeasure& measure) {
+GraphView TeachingState::Described(int32_t width, int32_t height, const TextMeasure& measure) {
   GraphView view;
   view.options = options_;
   view.keepEnabled = plotted_.has_value();
@@ -82,18 +82,18 @@ GraphView GraphTeaching::Described(int32_t width, int32_t height, const TextMeas
   return view;
 }
 
-GraphReading GraphTeaching::ReadingAtX(int32_t x) const {
+GraphReading TeachingState::ReadingAtX(int32_t x) const {
   if (!picture_ || !current_ || !options_.readValues) return {};
   const PlotFrame& frame = picture_->layout.frame;
   if (x < frame.left || x > frame.right) return {};
   return ReadingAtTime(TimeAtX(picture_->layout, x));
 }
 
-GraphReading GraphTeaching::ReadingAtTime(double time) const {
+GraphReading TeachingState::ReadingAtTime(double time) const {
   if (!picture_ || !current_ || !options_.readValues) return {};
   const ValueReading reading = ReadingAt(current_->run, current_->parameters,
                                          plottedOptions_.lagHours, time);
   return {ReadingText(reading, CurrentSeparators()), reading.t, TimeX(picture_->layout, reading.t)};
 }
 
-}  // namespace kelvox::web
+}  // namespace kelvox

@@ -1,9 +1,9 @@
 #pragma once
 
-// The graph window's teaching options for the page, as the desktop's panel
-// has them: real units, the log scale, the marks that explain the model, the
-// values under the pointer, and kept curves. While every option is off and no
-// run is kept, the designed picture stays.
+// The state of the graph window's teaching options, for the desktop's panel
+// and the page alike: real units, the log scale, the marks that explain the
+// model, the values under the pointer, and kept curves. While every option is
+// off and no run is kept, the designed picture stays.
 
 #include <cstdint>
 #include <optional>
@@ -19,7 +19,7 @@
 #include "model/planned_run.h"
 #include "model/run_options.h"
 
-namespace kelvox::web {
+namespace kelvox {
 
 // What the graph window shows: the picture, whether the note on the
 // normalised units and the two buttons apply, and the options' check marks.
@@ -50,7 +50,7 @@ FittedTitle FitTeachingTitle(const std::string& title, int32_t windowWidth, int3
                              int32_t top, int32_t modelTop, int32_t designedSize,
                              const TextMetrics& metrics);
 
-class GraphTeaching {
+class TeachingState {
  public:
   void UseOptions(const GraphOptions& options) { options_ = options; }
   const GraphOptions& Options() const { return options_; }
@@ -68,15 +68,20 @@ class GraphTeaching {
   // The picture for a bitmap of width × height, texts measured by `measure`.
   GraphView View(int32_t width, int32_t height, const TextMeasure& measure);
 
-  // The picture last given by View.
+  // The picture last given by View, and its teaching picture: none while the
+  // designed one is shown.
   const PlotPicture& Shown() const { return shown_; }
+  const std::optional<TeachingPicture>& Picture() const { return picture_; }
+  const std::vector<KeptRun>& Kept() const { return kept_; }
+  bool HasPlot() const { return plotted_.has_value(); }
+  // The run plotted last, in g/l: planned when first needed.
+  const KeptRun& Current();
 
   // The reading at column x of the teaching picture last drawn, or at `time`.
   GraphReading ReadingAtX(int32_t x) const;
   GraphReading ReadingAtTime(double time) const;
 
  private:
-  const KeptRun& Current();
   GraphView Described(int32_t width, int32_t height, const TextMeasure& measure);
 
   GraphOptions options_;
@@ -91,4 +96,4 @@ class GraphTeaching {
   PlotPicture shown_;
 };
 
-}  // namespace kelvox::web
+}  // namespace kelvox
