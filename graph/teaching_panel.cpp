@@ -129,8 +129,7 @@ void TeachingPanel::ShowOptions() {
 
 void TeachingPanel::Redraw() {
   if (!state_.HasPlot()) return;
-  const GraphView view =
-      state_.View(window_.iGraphWidth, window_.iGraphHeight, PlotTextMeasure());
+  const GraphView view = state_.View(window_.iGraphWidth, window_.iGraphHeight, PlotTextMeasure());
   // The bitmap holds the designed picture already when it was the last drawn.
   if (view.teaching || window_.picture != view.picture) {
     window_.picture = view.picture;

@@ -72,9 +72,10 @@ GraphView TeachingState::Described(int32_t width, int32_t height, const TextMeas
   view.description = GraphDescription(SummariseRun(real ? Current().run : designedPlan_), real);
   if (!TeachingPictureWanted(options_, kept_.size())) return view;
   const KeptRun& current = Current();
-  picture_ = DrawTeachingPicture({current.parameters, current.run, kept_, options_,
-                                  plottedOptions_.lagHours, plottedName_, plottedOptions_.endAtHours},
-                                 width, height, measure, CurrentSeparators());
+  picture_ =
+      DrawTeachingPicture({current.parameters, current.run, kept_, options_,
+                           plottedOptions_.lagHours, plottedName_, plottedOptions_.endAtHours},
+                          width, height, measure, CurrentSeparators());
   view.picture = picture_->picture;
   view.teaching = true;
   // The note on the normalised units would mislead under real ones.
@@ -91,8 +92,8 @@ GraphReading TeachingState::ReadingAtX(int32_t x) const {
 
 GraphReading TeachingState::ReadingAtTime(double time) const {
   if (!picture_ || !current_ || !options_.readValues) return {};
-  const ValueReading reading = ReadingAt(current_->run, current_->parameters,
-                                         plottedOptions_.lagHours, time);
+  const ValueReading reading =
+      ReadingAt(current_->run, current_->parameters, plottedOptions_.lagHours, time);
   return {ReadingText(reading, CurrentSeparators()), reading.t, TimeX(picture_->layout, reading.t)};
 }
 

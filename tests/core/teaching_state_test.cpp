@@ -11,8 +11,8 @@ namespace kelvox {
 namespace {
 
 const GrowthParameters kDefaults{0.0046, 0.6, 1.35, 0.004, 0.23, 0.25};
-const TextMeasure kMeasure{[](const std::string& text) { return static_cast<int32_t>(text.size()) * 7; },
-                           15};
+const TextMeasure kMeasure{
+    [](const std::string& text) { return static_cast<int32_t>(text.size()) * 7; }, 15};
 constexpr int32_t kWidth = 1140;
 constexpr int32_t kHeight = 600;
 
@@ -24,8 +24,8 @@ struct Plotted {
 
   Plotted() {
     ClearGraph(designed, kWidth, kHeight);
-    state.Plotted(kDefaults, {}, "Escherichia coli", PlanGrowthRun(kDefaults, SeriesMode::kGraph, {}),
-                  designed);
+    state.Plotted(kDefaults, {}, "Escherichia coli",
+                  PlanGrowthRun(kDefaults, SeriesMode::kGraph, {}), designed);
   }
 };
 
@@ -103,8 +103,9 @@ TEST(TeachingState, ReadsValuesOnlyWhenAskedAndWithinThePlot) {
 
 TEST(FitTeachingTitle, TakesTheWindowsWidthAboveTheModelLine) {
   // Ten pixels a character at any size, lines as high as their size.
-  const TextMetrics metrics{[](const std::string& text, int32_t) { return static_cast<int32_t>(text.size()) * 10; },
-                            [](int32_t size) { return size; }};
+  const TextMetrics metrics{
+      [](const std::string& text, int32_t) { return static_cast<int32_t>(text.size()) * 10; },
+      [](int32_t size) { return size; }};
   // 100 - 2 · 10 = 80 pixels: eight characters at the designed size.
   EXPECT_EQ(FitTeachingTitle("12345678", 100, 10, 10, 48, 17, metrics).pixelSize, 17);
   EXPECT_EQ(FitTeachingTitle("12345678", 100, 10, 10, 48, 17, metrics).lines.size(), 1u);

@@ -125,7 +125,8 @@ struct ItemAsObject {
 
 emscripten::val PictureAsObject(const PlotPicture& picture) {
   emscripten::val items = emscripten::val::array();
-  for (const PlotItem& item : picture.items) items.call<void>("push", std::visit(ItemAsObject{}, item));
+  for (const PlotItem& item : picture.items)
+    items.call<void>("push", std::visit(ItemAsObject{}, item));
   emscripten::val object = emscripten::val::object();
   object.set("width", picture.width);
   object.set("height", picture.height);
@@ -238,7 +239,8 @@ emscripten::val ExportOf(WebSession& session, const ParameterTexts& fields, bool
   object.set("message", reply.message);
   object.set("fileName", reply.fileName);
   object.set("table", emscripten::val(emscripten::typed_memory_view(
-                          reply.table.size(), reinterpret_cast<const std::uint8_t*>(reply.table.data())))
+                                          reply.table.size(), reinterpret_cast<const std::uint8_t*>(
+                                                                  reply.table.data())))
                           .call<emscripten::val>("slice"));
   return object;
 }
@@ -340,7 +342,8 @@ EMSCRIPTEN_BINDINGS(kelvox_web) {
   emscripten::function("changeReadOutExplanation", &ChangeReadOutExplanation);
   // The most bytes a sample may have: the page hands on no more than one
   // beyond, enough for the reader's message, whatever the file's size.
-  emscripten::function("textFileLimit", +[] { return static_cast<double>(kTextFileLimit); });
+  emscripten::function(
+      "textFileLimit", +[] { return static_cast<double>(kTextFileLimit); });
   emscripten::function("exportTexts", &ExportTexts);
   emscripten::function("imageTexts", &ImageTexts);
   emscripten::function("pageLanguage", &LanguageOf);

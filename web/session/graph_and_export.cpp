@@ -54,8 +54,8 @@ ExportReply WebSession::ExportRunData(const ParameterTexts& fields, RowSpacing s
     ReadCulture(fields, culture.bacteriaName, culture.nutrientName, culture.parameters);
     const PlannedRun run = PlanGrowthRun(culture.parameters, SeriesMode::kRun, runOptions_);
     const std::vector<RunTableRow> rows = RunTableRows(run, spacing);
-    reply.table = plainCsv ? RunTableCsv(rows)
-                           : SpreadsheetTable(rows, culture, CurrentSeparators());
+    reply.table =
+        plainCsv ? RunTableCsv(rows) : SpreadsheetTable(rows, culture, CurrentSeparators());
     reply.fileName = ExportFileName(spacing);
   });
   return reply;

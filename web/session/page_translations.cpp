@@ -19,7 +19,8 @@ std::string TranslatedByTable(const char* context, const char* source) {
 
 }  // namespace
 
-std::string PageLanguage(const std::string& chosen, const std::vector<std::string>& browserLanguages) {
+std::string PageLanguage(const std::string& chosen,
+                         const std::vector<std::string>& browserLanguages) {
   // A browser has no C locale: its first language stands for the messages'.
   const std::string first = browserLanguages.empty() ? std::string("en") : browserLanguages.front();
   return ChooseLanguage(chosen, first, browserLanguages);

@@ -14,7 +14,8 @@ namespace kelvox::web {
 // there is one ("" to follow the browser), else the first of the browser's
 // languages (most wanted first, tags such as "de-DE") that Kelvox has,
 // English when it has none.
-std::string PageLanguage(const std::string& chosen, const std::vector<std::string>& browserLanguages);
+std::string PageLanguage(const std::string& chosen,
+                         const std::vector<std::string>& browserLanguages);
 
 // Translates every text from now on by `entries`, in threes: context, English
 // source, translation. No entries: the English sources.
