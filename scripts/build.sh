@@ -4,6 +4,11 @@
 #   build.sh main      build/        GCC, everything: program, tests, benchmarks
 #   build.sh asan      build-asan/   GCC with AddressSanitizer and UBSan: tests only
 #   build.sh fuzz      build-fuzz/   Clang with libFuzzer: the fuzz targets only
+#   build.sh windows   build-windows/ MinGW-w64 for 64-bit Windows, against Qt for
+#                                    Windows from scripts/build-qt-windows.sh
+#                                    (built once, then taken from its cache):
+#                                    the program and its tests under wine,
+#                                    beside the program of build/
 # Further arguments go to the build tool, e.g. --target kelvox.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -21,6 +26,13 @@ case "$tree" in
         options=(-DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14
                  -DKELVOX_BUILD_GUI=OFF -DKELVOX_BUILD_TESTS=OFF -DKELVOX_BUILD_BENCHMARKS=OFF
                  -DKELVOX_BUILD_FUZZERS=ON -DKELVOX_TEST_PREFIX=fuzz.) ;;
+  # The toolchain comes from this checkout, whichever one built the cached Qt.
+  windows) qt="$("$root/scripts/build-qt-windows.sh" | tail -n 1)"
+           dir="$root/build-windows"
+           options=("-DCMAKE_TOOLCHAIN_FILE=$qt/lib/cmake/Qt6/qt.toolchain.cmake"
+                    "-DQT_CHAINLOAD_TOOLCHAIN_FILE=$root/cmake/windows-x64-mingw.cmake"
+                    -DKELVOX_BUILD_BENCHMARKS=OFF -DKELVOX_TEST_PREFIX=windows.
+                    "-DKELVOX_LINUX_PROGRAM=$root/build/app/kelvox") ;;
   *) echo "unknown build tree: $tree" >&2; exit 2 ;;
 esac
 

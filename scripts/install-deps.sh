@@ -3,8 +3,9 @@
 #   install-deps.sh run    building and running the program (run.sh), and
 #                          making its package (CPack reads the dependencies
 #                          of the files that `file` finds to be programs)
-#   install-deps.sh test   that, and the tools of the tests, the sanitizer and
-#                          fuzz trees, the benchmarks and the package (test.sh)
+#   install-deps.sh test   that, and the tools of the tests, the sanitizer,
+#                          fuzz and Windows trees, the benchmarks and the
+#                          packages (test.sh)
 # Does nothing when all of them are present, so repeated runs cost a dpkg query.
 set -euo pipefail
 
@@ -22,6 +23,8 @@ test_packages=(
   locales
   desktop-file-utils appstream lintian
   librsvg2-bin
+  xclip
+  g++-mingw-w64-x86-64-posix dpkg-dev wine64 nsis
 )
 
 case "${1:-}" in
