@@ -4,12 +4,9 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
-#include <cmath>
-#include <stdexcept>
-#ifdef KELVOX_QT_SVG
 #include <QSvgGenerator>
 #include <QSvgRenderer>
-#endif
+#include <cmath>
 
 #include "graph/kelvox_graph.h"
 #include "graph/plot_painter.h"
@@ -28,7 +25,6 @@ QByteArray PngOf(const QImage& image) {
   return png;
 }
 
-#ifdef KELVOX_QT_SVG
 // One SVG unit is one bitmap pixel, and the texts take the bitmap's
 // resolution, so that their sizes match the bitmap's.
 QByteArray SvgOf(const TfKelvoxG& graph) {
@@ -48,10 +44,6 @@ QByteArray SvgOf(const TfKelvoxG& graph) {
   }
   return svg;
 }
-#else
-// A build without Qt Svg has no SVG writer.
-QByteArray SvgOf(const TfKelvoxG&) { throw std::runtime_error("SVG drawings need Qt Svg"); }
-#endif
 
 }  // namespace
 
@@ -60,17 +52,12 @@ QByteArray GraphPictureFile(const TfKelvoxG& graph, ImageFormat format) {
 }
 
 void PrintGraph(const TfKelvoxG& graph, QPrinter& printer) {
+  QSvgRenderer plot(SvgOf(graph));
   QPainter painter(&printer);
   const QSizeF page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
   const QSizeF picture =
       QSizeF(graph.iGraphWidth, graph.iGraphHeight).scaled(page, Qt::KeepAspectRatio);
-#ifdef KELVOX_QT_SVG
-  QSvgRenderer plot(SvgOf(graph));
   plot.render(&painter, QRectF(QPointF(0, 0), picture));
-#else
-  painter.scale(picture.width() / graph.iGraphWidth, picture.height() / graph.iGraphHeight);
-  PaintPlot(painter, graph.picture);
-#endif
 }
 
 }  // namespace kelvox

@@ -24,7 +24,7 @@ test_packages=(
   desktop-file-utils appstream lintian
   librsvg2-bin
   xclip
-  g++-mingw-w64-x86-64-posix dpkg-dev wine64 nsis
+  g++-mingw-w64-x86-64-posix dpkg-dev wine64 fonts-wine nsis
 )
 
 case "${1:-}" in
