@@ -2,20 +2,20 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
-#include <QSvgGenerator>
-#include <QSvgRenderer>
-#include <cmath>
+#include <algorithm>
 
 #include "graph/kelvox_graph.h"
 #include "graph/plot_painter.h"
+#include "graph/plot_svg.h"
 
 namespace kelvox {
 
 namespace {
-
-constexpr double kInchesPerMetre = 1.0 / 0.0254;
 
 QByteArray PngOf(const QImage& image) {
   QByteArray png;
@@ -25,39 +25,43 @@ QByteArray PngOf(const QImage& image) {
   return png;
 }
 
-// One SVG unit is one bitmap pixel, and the texts take the bitmap's
-// resolution, so that their sizes match the bitmap's.
-QByteArray SvgOf(const TfKelvoxG& graph) {
-  QByteArray svg;
-  QBuffer buffer(&svg);
-  QSvgGenerator generator;
-  generator.setOutputDevice(&buffer);
-  const QSize size(graph.iGraphWidth, graph.iGraphHeight);
-  generator.setSize(size);
-  generator.setViewBox(QRect(QPoint(0, 0), size));
-  generator.setResolution(
-      static_cast<int>(std::lround(graph.bmGraph.dotsPerMeterX() / kInchesPerMetre)));
-  generator.setTitle(QCoreApplication::translate("Kelvox", "Bacteria growth"));
-  {
-    QPainter painter(&generator);
-    PaintPlot(painter, graph.picture);
-  }
-  return svg;
+// The texts in the font and at the size the bitmap's painter draws them.
+SvgTextStyle BitmapTextStyle() {
+  const QFont font = QGuiApplication::font();
+  const QFontInfo info(font);
+  return {PlotTextMeasure(), QFontMetrics(font).ascent(), info.family().toStdString(),
+          static_cast<double>(info.pixelSize())};
+}
+
+QByteArray SvgOf(const PlotPicture& picture) {
+  return QByteArray::fromStdString(PlotSvg(
+      picture, QCoreApplication::translate("Kelvox", "Bacteria growth").toStdString(),
+      BitmapTextStyle()));
 }
 
 }  // namespace
 
 QByteArray GraphPictureFile(const TfKelvoxG& graph, ImageFormat format) {
-  return format == ImageFormat::kPng ? PngOf(graph.bmGraph) : SvgOf(graph);
+  return format == ImageFormat::kPng ? PngOf(graph.bmGraph) : SvgOf(graph.picture);
+}
+
+// The bitmap's font at its pixel size on the page, so that the texts grow
+// with the plot as it is scaled.
+void PaintPlotOnPage(QPainter& painter, const PlotPicture& picture, QSizeF page) {
+  painter.save();
+  const double scale = std::min(page.width() / picture.width, page.height() / picture.height);
+  painter.scale(scale, scale);
+  QFont font = QGuiApplication::font();
+  font.setPixelSize(QFontInfo(font).pixelSize());
+  painter.setFont(font);
+  PaintPlot(painter, picture);
+  painter.restore();
 }
 
 void PrintGraph(const TfKelvoxG& graph, QPrinter& printer) {
-  QSvgRenderer plot(SvgOf(graph));
   QPainter painter(&printer);
-  const QSizeF page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
-  const QSizeF picture =
-      QSizeF(graph.iGraphWidth, graph.iGraphHeight).scaled(page, Qt::KeepAspectRatio);
-  plot.render(&painter, QRectF(QPointF(0, 0), picture));
+  PaintPlotOnPage(painter, graph.picture,
+                  printer.pageLayout().paintRectPixels(printer.resolution()).size());
 }
 
 }  // namespace kelvox

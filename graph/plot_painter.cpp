@@ -1,11 +1,14 @@
 #include "graph/plot_painter.h"
 
 #include <QColor>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPen>
 #include <QPoint>
 #include <QString>
 #include <variant>
+
+#include "graph/column_extremes.h"
 
 namespace kelvox {
 
@@ -44,15 +47,37 @@ struct ItemPainter {
   }
 
   // Segment by segment, as a canvas's line-to draws, so that the wide curves
-  // keep the round ends of their segments.
+  // keep the round ends of their segments. A solid curve is thinned to its
+  // columns' extremes first, which covers the same pixels; a dashed one keeps
+  // every point, as its dashes follow its length.
   void operator()(const PlotPolyline& polyline) const {
+    if (polyline.points.size() < 2) return;
     painter.setPen(ToPen(polyline.pen));
-    for (size_t i = 1; i < polyline.points.size(); ++i) {
-      painter.drawLine(ToPoint(polyline.points[i - 1]), ToPoint(polyline.points[i]));
+    const std::vector<PlotPoint> points = polyline.pen.style == LineStyle::kSolid
+                                              ? ColumnExtremes(polyline.points)
+                                              : polyline.points;
+    // A curve that stays on one pixel, drawn as its first segment was.
+    if (points.size() == 1) painter.drawLine(ToPoint(points[0]), ToPoint(points[0]));
+    for (size_t i = 1; i < points.size(); ++i) {
+      painter.drawLine(ToPoint(points[i - 1]), ToPoint(points[i]));
     }
   }
 
   void operator()(const PlotText& text) const {
+    if (text.font) {
+      painter.save();
+      QFont font = painter.font();
+      font.setPixelSize(text.font->pixelSize);
+      font.setBold(text.font->bold);
+      painter.setFont(font);
+      PaintText(text);
+      painter.restore();
+    } else {
+      PaintText(text);
+    }
+  }
+
+  void PaintText(const PlotText& text) const {
     const QFontMetrics metrics = painter.fontMetrics();
     const QRect box = PlotTextBox(metrics, text);
     if (text.background) painter.fillRect(box, ToColour(*text.background));
@@ -78,6 +103,15 @@ QRect PlotTextBox(const QFontMetrics& metrics, const PlotText& text) {
   if (text.alignment == TextAlignment::kCentre) left -= width / 2;
   if (text.alignment == TextAlignment::kRight) left -= width;
   return QRect(left, text.anchor.y, width, metrics.height());
+}
+
+TextMeasure PlotTextMeasure() {
+  const QFontMetrics metrics(QGuiApplication::font());
+  return {[metrics](const std::string& text) {
+            return static_cast<int32_t>(
+                PlotTextBox(metrics, PlotText{{0, 0}, text, kBlackRgb, std::nullopt}).width());
+          },
+          static_cast<int32_t>(metrics.height())};
 }
 
 }  // namespace kelvox

@@ -17,4 +17,7 @@ void PaintPlot(QPainter& painter, const PlotPicture& picture);
 // The box a text fills and lies in, as measured with `metrics`.
 QRect PlotTextBox(const QFontMetrics& metrics, const PlotText& text);
 
+// Texts as PaintPlot draws them on the bitmap, in the application's font.
+TextMeasure PlotTextMeasure();
+
 }  // namespace kelvox

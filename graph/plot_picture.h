@@ -7,6 +7,7 @@
 // the origin at its top-left corner, x to the right and y downwards.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -76,7 +77,16 @@ struct PlotPolyline {
 // ending there. The box's top edge is always at the anchor.
 enum class TextAlignment { kLeft, kCentre, kRight };
 
-// A line of text in the painter's default font. Its extent is measured when
+// A font of the picture's own, for the texts that are not in the painter's
+// default one.
+struct PlotFont {
+  std::int32_t pixelSize = 0;
+  bool bold = false;
+
+  friend bool operator==(const PlotFont&, const PlotFont&) = default;
+};
+
+// A line of text, in the painter's default font unless it names its own. Its extent is measured when
 // it is painted: the description fixes only where its box goes. With a
 // background the box is filled first, so that the text is opaque.
 struct PlotText {
@@ -85,6 +95,7 @@ struct PlotText {
   Rgb colour;
   std::optional<Rgb> background;
   TextAlignment alignment = TextAlignment::kLeft;
+  std::optional<PlotFont> font = std::nullopt;
 
   friend bool operator==(const PlotText&, const PlotText&) = default;
 };
@@ -99,6 +110,12 @@ struct PlotPicture {
   std::vector<PlotItem> items;
 
   friend bool operator==(const PlotPicture&, const PlotPicture&) = default;
+};
+
+// The size of a text in the painter's default font.
+struct TextMeasure {
+  std::function<std::int32_t(const std::string&)> width;
+  std::int32_t height = 0;
 };
 
 }  // namespace kelvox

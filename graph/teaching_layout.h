@@ -5,25 +5,19 @@
 // room for the curves of every kept run on the same axes.
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "graph/graph_options.h"
 #include "graph/plot_geometry.h"
+#include "graph/plot_picture.h"
 #include "graph/value_axis.h"
 #include "model/growth_parameters.h"
 #include "model/planned_run.h"
 #include "params/separators.h"
 
 namespace kelvox {
-
-// The size of a text in the plot's font.
-struct TextMeasure {
-  std::function<int32_t(const std::string&)> width;
-  int32_t height = 0;
-};
 
 // A run's series as the plot shows it: g/l, or normalised as N / (a·γ) and
 // S / a with the very divisions of the designed graph.

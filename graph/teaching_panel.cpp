@@ -35,16 +35,6 @@ QAction* OptionItem(QMenu& menu, const char* objectName, const QString& text) {
   return item;
 }
 
-// Texts as the plot's painter draws them on the bitmap, in the application's font.
-TextMeasure PlotTextMeasure() {
-  const QFontMetrics metrics(QGuiApplication::font());
-  return {[metrics](const std::string& text) {
-            return static_cast<int32_t>(
-                PlotTextBox(metrics, PlotText{{0, 0}, text, kBlackRgb, std::nullopt}).width());
-          },
-          static_cast<int32_t>(metrics.height())};
-}
-
 }  // namespace
 
 TeachingPanel::TeachingPanel(TfKelvoxG& window)

@@ -14,13 +14,14 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
-#include <QSvgRenderer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <memory>
 
 #include "app/kelvox_main.h"
+#include "graph/graph_picture.h"
 #include "graph/kelvox_graph.h"
 #include "gui_test_support.h"
 #include "params/initial_values.h"
@@ -68,33 +69,48 @@ SvgReading ReadSvg(const QByteArray& svg) {
   return reading;
 }
 
-// Where the bitmap is pure red (the biomass curve), the SVG drawn onto a
-// bitmap of the same size is red too, give or take a pixel for smoothing.
-double RedCoveredBySvg(const QImage& bitmap, const QByteArray& svg) {
-  QImage drawn(bitmap.size(), QImage::Format_RGB32);
-  drawn.fill(Qt::white);
-  {
-    QPainter painter(&drawn);
-    QSvgRenderer(svg).render(&painter, QRectF(QPointF(0, 0), QSizeF(bitmap.size())));
-  }
-  const auto reddish = [&drawn](int x, int y) {
-    const QColor c = drawn.pixelColor(x, y);
-    return c.red() > 200 && c.green() < 120 && c.blue() < 120;
-  };
-  int red = 0;
+// The SVG drawn by Debian's SVG renderer, as a slide program or a browser
+// would show it, at `size`; a null image when it cannot be drawn.
+QImage RenderedByRsvg(const QByteArray& svg, QSize size) {
+  QProcess rsvg;
+  rsvg.start(QStringLiteral("rsvg-convert"),
+             {QStringLiteral("--width"), QString::number(size.width()), QStringLiteral("--height"),
+              QString::number(size.height()), QStringLiteral("--background-color"),
+              QStringLiteral("white")});
+  if (!rsvg.waitForStarted()) return {};
+  rsvg.write(svg);
+  rsvg.closeWriteChannel();
+  if (!rsvg.waitForFinished(60000) || rsvg.exitCode() != 0) return {};
+  return QImage::fromData(rsvg.readAllStandardOutput(), "PNG")
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+// Pure curve colours of the bitmap, and what smoothing leaves of them.
+bool Pure(QRgb pixel, QRgb colour) { return pixel == colour; }
+bool Near(QRgb pixel, QRgb colour) {
+  const auto close = [](int a, int b) { return b == 255 ? a > 180 : a < 130; };
+  return close(qRed(pixel), qRed(colour)) && close(qGreen(pixel), qGreen(colour)) &&
+         close(qBlue(pixel), qBlue(colour));
+}
+
+// The share of the pixels of `colour` in `from` that have a pixel of that
+// colour within one pixel in `to`.
+double Covered(const QImage& from, bool (*isIn)(QRgb, QRgb), const QImage& to,
+               bool (*isNear)(QRgb, QRgb), QRgb colour) {
+  int found = 0;
   int covered = 0;
-  for (int y = 1; y < bitmap.height() - 1; ++y) {
-    for (int x = 1; x < bitmap.width() - 1; ++x) {
-      if (bitmap.pixel(x, y) != qRgb(255, 0, 0)) continue;
-      ++red;
+  for (int y = 1; y < from.height() - 1; ++y) {
+    for (int x = 1; x < from.width() - 1; ++x) {
+      if (!isIn(from.pixel(x, y), colour)) continue;
+      ++found;
       bool near = false;
       for (int dy = -1; dy <= 1 && !near; ++dy) {
-        for (int dx = -1; dx <= 1 && !near; ++dx) near = reddish(x + dx, y + dy);
+        for (int dx = -1; dx <= 1 && !near; ++dx) near = isNear(to.pixel(x + dx, y + dy), colour);
       }
       covered += near;
     }
   }
-  return red == 0 ? 0.0 : static_cast<double>(covered) / red;
+  return found == 0 ? 0.0 : static_cast<double>(covered) / found;
 }
 
 }  // namespace
@@ -312,8 +328,7 @@ class DataOutTest : public QObject {
     QVERIFY(saved.convertToFormat(QImage::Format_RGB32) == Graph().bmGraph);
   }
 
-  // Drawn again by the same code: the same texts, and the curve where the
-  // bitmap has it.
+  // Written from the plot's display list: the same texts, one path per curve.
   void savedSvgIsTheSamePlot_data() {
     QTest::addColumn<QString>("maintenance");
     QTest::addColumn<QStringList>("valueLabels");
@@ -329,8 +344,7 @@ class DataOutTest : public QObject {
     Dialogs().saveAnswers.push_back(file);
     PlotAction("Save image...")->trigger();
 
-    const QByteArray svg = ReadAll(file);
-    const SvgReading reading = ReadSvg(svg);
+    const SvgReading reading = ReadSvg(ReadAll(file));
     QCOMPARE(reading.error, QString());
     QCOMPARE(reading.rootName, QStringLiteral("svg"));
     QCOMPARE(reading.viewBox, QStringLiteral("0 0 1140 600"));
@@ -343,9 +357,43 @@ class DataOutTest : public QObject {
     }
     values.sort();  // in the order of their characters
     QCOMPARE(values, valueLabels);
-    QVERIFY(reading.paths > 0);
-    QVERIFY2(RedCoveredBySvg(Graph().bmGraph, svg) > 0.95,
-             qPrintable(QString::number(RedCoveredBySvg(Graph().bmGraph, svg))));
+    QCOMPARE(reading.paths, 2);
+  }
+
+  // Drawn by rsvg-convert, the SVG shows the bitmap's curves and texts where
+  // the bitmap has them, and nothing of those colours elsewhere. The drawing
+  // of another culture's plot does not pass.
+  void svgDrawsAsTheBitmap_data() {
+    QTest::addColumn<QString>("drawnMaintenance");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("the same plot") << "0,25" << true;
+    QTest::newRow("another culture's plot") << "0,1" << false;
+  }
+  void svgDrawsAsTheBitmap() {
+    QFETCH(QString, drawnMaintenance);
+    QFETCH(bool, same);
+    Main().edMaintenance->setText(drawnMaintenance);
+    Main().btGraph->click();
+    Dialogs().saveAnswers.push_back(InFolder("graph.svg"));
+    PlotAction("Save image...")->trigger();
+    Main().edMaintenance->setText(QStringLiteral("0,25"));
+    Main().btGraph->click();
+
+    const QImage& bitmap = Graph().bmGraph;
+    const QImage drawn = RenderedByRsvg(ReadAll(InFolder("graph.svg")), bitmap.size());
+    QVERIFY2(!drawn.isNull(), "rsvg-convert (Debian's librsvg2-bin) could not draw the SVG");
+    // Red: the biomass curve, which another culture draws elsewhere.
+    for (const QRgb colour : {qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 0, 0)}) {
+      const double bitmapInSvg = Covered(bitmap, Pure, drawn, Near, colour);
+      const double svgInBitmap = Covered(drawn, Near, bitmap, Near, colour);
+      const bool matches = bitmapInSvg > 0.99 && svgInBitmap > 0.99;
+      const QString shares = QStringLiteral("colour %1: %2 of the bitmap's pixels in the SVG, %3 "
+                                            "of the SVG's in the bitmap")
+                                 .arg(colour, 0, 16)
+                                 .arg(bitmapInSvg)
+                                 .arg(svgInBitmap);
+      if (same || colour == qRgb(255, 0, 0)) QVERIFY2(matches == same, qPrintable(shares));
+    }
   }
 
   void otherExtensionIsRefused() {
@@ -375,6 +423,31 @@ class DataOutTest : public QObject {
     QVERIFY(document.startsWith("%PDF-"));
     QCOMPARE(document.count("/Type /Page\n") + document.count("/Type /Page\r"), 1);
     QVERIFY(document.size() > 2000);
+  }
+
+  // The printer gets the display list itself: on a page of the bitmap's size
+  // it paints the bitmap's very pixels; on a larger page the plot grows to
+  // the page's width, its aspect kept, and leaves the rest of the page white.
+  void printPaintsTheDisplayList() {
+    Main().btGraph->click();
+    const QImage& bitmap = Graph().bmGraph;
+    const auto onPage = [this](QSize page) {
+      QImage image(page, QImage::Format_RGB32);
+      image.fill(Qt::white);
+      QPainter painter(&image);
+      PaintPlotOnPage(painter, Graph().picture, QSizeF(page));
+      return image;
+    };
+    QVERIFY(onPage(bitmap.size()) == bitmap);
+
+    const QImage page = onPage(QSize(3 * 1140, 3000));
+    const QImage grown = bitmap.scaled(bitmap.size() * 3);
+    const QImage plotOnPage = page.copy(0, 0, grown.width(), grown.height());
+    const double share = Covered(grown, Pure, plotOnPage, Pure, qRgb(255, 0, 0));
+    QVERIFY2(share > 0.9, qPrintable(QString::number(share)));
+    QImage white(page.width(), page.height() - grown.height(), QImage::Format_RGB32);
+    white.fill(Qt::white);
+    QVERIFY(page.copy(0, grown.height(), white.width(), white.height()) == white);
   }
 
   // Qt's own dialogs behind the seam: a name typed without an extension takes

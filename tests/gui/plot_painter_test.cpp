@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
+#include <algorithm>
+#include <vector>
 
 #include "graph/plot_picture.h"
 
@@ -30,6 +32,42 @@ QImage Painted(const std::vector<PlotItem>& items, QRect* lastTextBox = nullptr)
     }
   }
   return image;
+}
+
+// A wide curve drawn as the painter drew it before curves were thinned: every
+// segment of every point.
+QImage EverySegment(const std::vector<PlotPoint>& points, QSize size) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setPen(QPen(QColor(255, 0, 0), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  for (size_t i = 1; i < points.size(); ++i) {
+    painter.drawLine(QPoint(points[i - 1].x, points[i - 1].y), QPoint(points[i].x, points[i].y));
+  }
+  return image;
+}
+
+QImage Thinned(const std::vector<PlotPoint>& points, QSize size) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  PaintPlot(painter, PlotPicture{size.width(), size.height(), {PlotPolyline{points, Pen{kRedRgb, 2}}}});
+  return image;
+}
+
+// A curve over `columns` pixel columns with `perColumn` points in each,
+// wandering up and down by up to `jump` rows from one point to the next.
+std::vector<PlotPoint> Wandering(int columns, int perColumn, int jump, quint32 seed) {
+  std::vector<PlotPoint> points;
+  int y = 100;
+  for (int x = 5; x < 5 + columns; ++x) {
+    for (int i = 0; i < perColumn; ++i) {
+      seed = seed * 1664525u + 1013904223u;
+      y = std::clamp(y + static_cast<int>(seed >> 16) % (2 * jump + 1) - jump, 3, 196);
+      points.push_back({x, y});
+    }
+  }
+  return points;
 }
 
 int Count(const QImage& image, int y, int from, int to, QRgb colour) {
@@ -94,6 +132,41 @@ class PlotPainterTest : public QObject {
     QCOMPARE(image.pixel(25, 20), kRed);
     // One point draws nothing.
     QCOMPARE(Painted({PlotPolyline{{{10, 10}}, Pen{kGreenRgb, 2}}}), Painted({}));
+  }
+
+  // Thinned to its columns' extremes, a curve covers the very pixels that all
+  // its segments cover: flat, steep, wandering, a few or hundreds of points to
+  // a column.
+  void thinningKeepsEveryPixel_data() {
+    QTest::addColumn<int>("perColumn");
+    QTest::addColumn<int>("jump");
+    for (const int perColumn : {1, 2, 3, 7, 60, 300}) {
+      for (const int jump : {0, 1, 3, 20}) {
+        QTest::addRow("%d a column, steps of %d", perColumn, jump) << perColumn << jump;
+      }
+    }
+  }
+  void thinningKeepsEveryPixel() {
+    QFETCH(int, perColumn);
+    QFETCH(int, jump);
+    const QSize size(200, 200);
+    for (quint32 seed = 1; seed <= 5; ++seed) {
+      const std::vector<PlotPoint> curve = Wandering(180, perColumn, jump, seed);
+      QVERIFY(Thinned(curve, size) == EverySegment(curve, size));
+    }
+  }
+
+  // The comparison sees a thinning that keeps only each column's first and
+  // last point.
+  void aThinningWithoutExtremesChangesThePixels() {
+    const std::vector<PlotPoint> whole = Wandering(180, 60, 20, 3);
+    std::vector<PlotPoint> ends;
+    for (size_t i = 0; i < whole.size(); ++i) {
+      const bool first = i == 0 || whole[i - 1].x != whole[i].x;
+      const bool last = i + 1 == whole.size() || whole[i + 1].x != whole[i].x;
+      if (first || last) ends.push_back(whole[i]);
+    }
+    QVERIFY(EverySegment(ends, QSize(200, 200)) != EverySegment(whole, QSize(200, 200)));
   }
 
   void dashedLineHasGaps() {
