@@ -75,10 +75,11 @@ cp "/usr/share/doc/mingw-w64-x86-64-dev/copyright" "$stage/licenses/MinGW-w64-ru
 windows_path() { tr '/' '\\' <<<"$1"; }
 (
   cd "$stage"
-  find . -type d | sed 's|^\./\{0,1\}||' | sort | while read -r folder; do
-    echo "SetOutPath \"\$INSTDIR$(windows_path "${folder:+/$folder}")\""
-    find "./${folder:-.}" -maxdepth 1 -type f | sort | while read -r file; do
-      echo "File \"$stage/${file#./}\"" | sed 's|/\./|/|' 
+  find . -type d | sort | while read -r folder; do
+    folder="${folder#.}"
+    echo "SetOutPath \"\$INSTDIR$(windows_path "$folder")\""
+    find ".$folder" -maxdepth 1 -type f | sort | while read -r file; do
+      echo "File \"$stage/${file#./}\""
     done
   done >"$work/files.nsh"
   find . -type f | sed 's|^\./||' | sort | while read -r file; do

@@ -16,20 +16,17 @@ if [[ -z "${DISPLAY:-}" ]]; then
   exec "$(dirname "$0")/../x_server.sh" 1600x900x24 "$0" "$readouts" "$shots" "$@"
 fi
 
-workdir="$(mktemp -d)"
 "$@" &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$workdir"' EXIT
+trap 'kill "$pid" 2>/dev/null || true' EXIT
 
-wait_for() {  # wait_for <tries of 0.1 s> <command...>: until the command succeeds
-  local tries="$1"
-  shift
-  for _ in $(seq "$tries"); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
+# A failure says what was missing and leaves a picture of the screen.
+fail() {
+  echo "$1"
+  xwd -root -silent -out "$shots-failure.xwd"
+  exit 1
 }
+source "$(dirname "$0")/../wait_for.sh"
 windows() { xdotool search --onlyvisible --name '^Bacteria growth$' 2>/dev/null || true; }
 window_count() { windows | wc -l; }
 main_window_shown() { (($(window_count) >= 1)); }
@@ -38,14 +35,14 @@ input_box() { xdotool search --onlyvisible --name '^(Simulation time interval|En
 input_box_shown() { [[ -n "$(input_box)" ]]; }
 
 # A start under wine can take a while on a loaded machine.
-wait_for 600 main_window_shown || { echo "no main window"; exit 1; }
+wait_for 600 main_window_shown || fail "no main window"
 window="$(windows | head -1)"
 sleep 1
 # The menu bar lies above the designed client area of 750 pixels.
 height=$(xwininfo -id "$window" | awk '/Height:/ {print $2}')
 menu_bar=$((height - 750))
 echo "main window: menu bar of $menu_bar pixels"
-((menu_bar > 0 && menu_bar < 50)) || { echo "unexpected window height $height"; exit 1; }
+((menu_bar > 0 && menu_bar < 50)) || fail "unexpected window height $height"
 
 # Opens the menu bar's first menu with a click, moves <right> menus on, then
 # presses the given keys. A menu reached by the arrow keys opens with its
@@ -58,32 +55,38 @@ menu() {
   for _ in $(seq "$right"); do xdotool key Right; sleep 0.3; done
   for key in "$@"; do xdotool key "$key"; sleep 0.2; done
 }
-# Answers an input box with a text.
+# Answers an input box with a text. The submenu that opened it has its
+# caption and must have closed first.
 answer() {
-  wait_for 100 input_box_shown || { echo "no input box"; exit 1; }
-  local box
-  box="$(input_box)"
+  sleep 0.5
+  wait_for 100 input_box_shown || fail "no input box"
   sleep 0.3
-  xdotool key --window "$box" ctrl+a
-  [[ -n "$1" ]] && xdotool type --window "$box" --delay 20 "$1"
-  [[ -z "$1" ]] && xdotool key --window "$box" BackSpace
-  xdotool key --window "$box" Return
-  wait_for 100 eval '! input_box_shown' || { echo "the input box did not close"; exit 1; }
+  xdotool key ctrl+a
+  if [[ -n "$1" ]]; then
+    xdotool type --delay 20 "$1"
+  else
+    xdotool key BackSpace
+  fi
+  xdotool key Return
+  wait_for 100 eval '! input_box_shown' || fail "the input box did not close"
 }
 click() { xdotool mousemove --window "$window" "$1" $(($2 + menu_bar)) click 1; }
 
 # The text of a read-out field whose middle is at x, y of the client area:
 # Select All and Copy from its context menu, read from the clipboard, which
-# is emptied first, so that an empty field gives an empty text.
+# is emptied first, so that an empty field gives an empty text. In an empty
+# field both items are disabled, and a disabled item chosen leaves the menu
+# open: Escape closes it.
 readout() {
-  xclip -selection clipboard -i /dev/null
+  # xclip stays behind to serve the empty text: it must not hold our output.
+  xclip -selection clipboard -i /dev/null >/dev/null 2>&1
   xdotool mousemove --window "$window" "$1" $(($2 + menu_bar)) click 3
   sleep 0.4
-  xdotool key Up Return
+  xdotool key Up Return Escape
   sleep 0.3
   xdotool mousemove --window "$window" "$1" $(($2 + menu_bar)) click 3
   sleep 0.4
-  xdotool key Down Return
+  xdotool key Down Return Escape
   sleep 0.3
   xclip -selection clipboard -o 2>/dev/null || true
 }
@@ -97,15 +100,18 @@ menu 1 Down Right Down Return
 answer 0.1
 
 : >"$readouts"
-# Each run: Settings > End the run at..., New, Start; the run of 43 hours and
-# 0.1 s an hour is over within 5 s.
-for end in 3 20 ""; do
+# Each run: Settings > End the run at..., New, Start, and the read-outs once
+# the time shows the run's last hour (the designed run ends at 43 h).
+for run in 3:3 20:20 :43; do
   menu 1 Down Down Down Down Return
-  answer "$end"
-  menu 0 Return
+  answer "${run%:*}"
+  menu 0 Down Return
   sleep 0.5
   click 1457 725
-  sleep 8
+  for _ in $(seq 30); do
+    sleep 1
+    [[ "$(readout 114 30)" == "${run#*:} h" ]] && break
+  done
   readouts_row >>"$readouts"
 done
 echo "read-outs:"
@@ -114,7 +120,7 @@ xwd -id "$window" -silent -out "$shots-run.xwd"
 
 # Graph: a second window of the caption.
 click 1327 725
-wait_for 100 eval '(($(window_count) == 2))' || { echo "Graph: no graph window"; exit 1; }
+wait_for 100 eval '(($(window_count) == 2))' || fail "Graph: no graph window"
 xwd -id "$(windows | grep -vx "$window" | head -1)" -silent -out "$shots-graph.xwd"
 # Help > Bacteria growth and Help > Program help: the help window, a third.
 for item in 1 2; do
@@ -122,13 +128,13 @@ for item in 1 2; do
   keys=()
   for _ in $(seq "$downs"); do keys+=(Down); done
   menu 2 "${keys[@]}" Return
-  wait_for 50 eval '(($(window_count) == 3))' || { echo "Help item $item: no help window"; exit 1; }
+  wait_for 50 eval '(($(window_count) == 3))' || fail "Help item $item: no help window"
   sleep 0.5
 done
 echo "graph and both help texts shown"
 
 # File > Exit: the File menu's last item.
 menu 0 Up Return
-wait_for 100 eval '! kill -0 "$pid" 2>/dev/null' || { echo "the program did not end after File > Exit"; exit 1; }
-trap 'rm -rf "$workdir"' EXIT
+wait_for 100 eval '! kill -0 "$pid" 2>/dev/null' || fail "the program did not end after File > Exit"
+trap - EXIT
 wait "$pid"
