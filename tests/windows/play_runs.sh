@@ -121,16 +121,23 @@ xwd -id "$window" -silent -out "$shots-run.xwd"
 # Graph: a second window of the caption.
 click 1327 725
 wait_for 100 eval '(($(window_count) == 2))' || fail "Graph: no graph window"
-xwd -id "$(windows | grep -vx "$window" | head -1)" -silent -out "$shots-graph.xwd"
-# Help > Bacteria growth and Help > Program help: the help window, a third.
-for item in 1 2; do
-  downs=$((item - 1))
-  keys=()
-  for _ in $(seq "$downs"); do keys+=(Down); done
-  menu 2 "${keys[@]}" Return
-  wait_for 50 eval '(($(window_count) == 3))' || fail "Help item $item: no help window"
-  sleep 0.5
-done
+graph="$(windows | grep -vx "$window" | head -1)"
+xwd -id "$graph" -silent -out "$shots-graph.xwd"
+# Help > Bacteria growth, then Help > Program help: the help window, a third,
+# closed in between with its Close button, must show another text.
+help_text() {
+  menu 2 "$@"
+  wait_for 100 eval '(($(window_count) == 3))' || fail "Help: no help window"
+  help="$(windows | grep -vx -e "$window" -e "$graph" | head -1)"
+  sleep 1
+}
+help_text Return
+xwd -id "$help" -silent -out "$shots-help1.xwd"
+xdotool mousemove --window "$help" 935 559 click 1
+wait_for 50 eval '(($(window_count) == 2))' || fail "the help window did not close"
+help_text Down Return
+xwd -id "$help" -silent -out "$shots-help2.xwd"
+cmp -s "$shots-help1.xwd" "$shots-help2.xwd" && fail "Help > Program help: the help window shows the same"
 echo "graph and both help texts shown"
 
 # File > Exit: the File menu's last item.
