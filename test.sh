@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the unit and
 # window tests, the same again built with AddressSanitizer and UBSan (leaks
-# checked at the end of every test program), the smoke test on Xvfb, each
-# fuzz target for a bounded time, and the Windows program and its installer
-# under wine (Qt for Windows is built on the first run, then reused). One CTest
-# run reports them all.
+# checked at the end of every test program), the smoke test on Xvfb, each fuzz
+# target for a bounded time, the core's tests built for WebAssembly (run under
+# Node.js), and for Windows the program, its installer and the core's tests,
+# run under Wine (Qt for Windows is built on the first run, then reused); the
+# numbers and messages of the other targets must equal the native build's.
+# One CTest run reports them all.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 "$root/scripts/install-deps.sh" test
-for tree in main asan fuzz windows; do
+for tree in main asan fuzz wasm windows; do
   echo "== building $tree"
   log="$root/build-$tree.log"
   if ! "$root/scripts/build.sh" "$tree" >"$log" 2>&1; then
@@ -20,8 +22,7 @@ done
 
 all="$root/build-all"
 mkdir -p "$all"
-printf 'subdirs("%s" "%s" "%s" "%s")\n' "$root/build" "$root/build-asan" "$root/build-fuzz" \
-  "$root/build-windows" \
-  > "$all/CTestTestfile.cmake"
+printf 'subdirs("%s" "%s" "%s" "%s" "%s")\n' "$root/build" "$root/build-asan" "$root/build-fuzz" \
+  "$root/build-wasm" "$root/build-windows" > "$all/CTestTestfile.cmake"
 cd "$all"
 ctest --output-on-failure -j "$(nproc)"

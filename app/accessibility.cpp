@@ -204,8 +204,9 @@ void DescribeMainWindow(Ui::TfKelvox& ui) {
            QCoreApplication::translate("TfKelvox", "Biomass of the bacteria, in g/l"));
   Describe(ui.edSimBacteriaDiff, ui.Label15->text(),
            QCoreApplication::translate("TfKelvox",
-                                       "Change of the biomass over the last minute, in g/l; green "
-                                       "when it grows, red when it declines"));
+                                       "Change of the biomass over the last model minute, not over "
+                                       "the hour shown, in g/l; green when it grows, red when it "
+                                       "declines"));
   Describe(ui.edSimNutrient, ui.Label16->text(),
            QCoreApplication::translate("TfKelvox", "Nutrient concentration, in g/l"));
 

@@ -26,8 +26,10 @@ void ShowStandardErrorBox(const std::string& message) {
 }
 
 void ShowInvalidData(const std::string& message) {
-  CurrentDialogs().ShowErrorMessage(QCoreApplication::translate("Kelvox", "Invalid data"),
-                                    QString::fromStdString(message + "!"));
+  // Each language places the exclamation mark: French sets a narrow space before it.
+  CurrentDialogs().ShowErrorMessage(
+      QCoreApplication::translate("Kelvox", "Invalid data"),
+      QCoreApplication::translate("Kelvox", "%1!").arg(QString::fromStdString(message)));
 }
 
 void ShowCaughtError() noexcept {

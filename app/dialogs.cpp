@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cstdlib>
 
 namespace kelvox {
@@ -55,9 +56,17 @@ class QtDialogs final : public Dialogs {
 
   std::optional<QString> SaveFile(const QString& title, const QString& suggestedPath,
                                   const QString& filters) override {
+    const std::optional<SaveChoice> choice = SaveFileOfType(title, suggestedPath, filters);
+    if (!choice) return std::nullopt;
+    return choice->fileName;
+  }
+
+  std::optional<SaveChoice> SaveFileOfType(const QString& title, const QString& suggestedPath,
+                                           const QString& filters) override {
     QFileDialog dialog(QApplication::activeWindow(), title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters(filters.split(QStringLiteral(";;")));
+    const QStringList types = filters.split(QStringLiteral(";;"));
+    dialog.setNameFilters(types);
     dialog.selectFile(suggestedPath);
     dialog.setDefaultSuffix(FilterExtension(dialog.selectedNameFilter()));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
@@ -65,7 +74,8 @@ class QtDialogs final : public Dialogs {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
       return std::nullopt;
     }
-    return dialog.selectedFiles().constFirst();
+    return SaveChoice{dialog.selectedFiles().constFirst(),
+                      std::max<int>(0, types.indexOf(dialog.selectedNameFilter()))};
   }
 
   bool SetUpPrinter(QPrinter& printer) override {

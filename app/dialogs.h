@@ -36,6 +36,16 @@ class Dialogs {
   virtual std::optional<QString> SaveFile(const QString& title, const QString& suggestedPath,
                                           const QString& filters) = 0;
 
+  // The save-file dialog as SaveFile, giving back the file and which of the
+  // file types of `filters` the user chose: 0 for the first, which it offers.
+  struct SaveChoice {
+    QString fileName;
+    int fileType = 0;
+  };
+  virtual std::optional<SaveChoice> SaveFileOfType(const QString& title,
+                                                   const QString& suggestedPath,
+                                                   const QString& filters) = 0;
+
   // Qt's print dialog for `printer`; false when the user cancels.
   virtual bool SetUpPrinter(QPrinter& printer) = 0;
 

@@ -15,20 +15,27 @@ namespace kelvox {
 DisplaySize StoredDisplaySize();
 void StoreDisplaySize(DisplaySize choice);
 
-// The largest of the three windows at their designed size, before they are
-// first shown.
+// The largest of the three windows at their designed size, also once they are
+// drawn scaled.
 PixelSize LargestDesignedWindow();
 
 // The area of the primary screen that windows may take, in its pixels.
 PixelRect AvailableScreenArea();
 
 // Shows the three windows at `percent` of their designed size, each moved to
-// its scaled designed place and from there inside `area` as far as it takes.
-// At 100 nothing changes: the designed pixels and places stay.
+// its scaled designed place and from there inside `area` as far as it takes,
+// and every menu in fonts of that scale. At 100 nothing changes: the designed
+// pixels and places stay.
 void ScaleWindows(int32_t percent, PixelRect area);
 
 // Scales the windows, once made and not yet shown, as the stored choice asks
-// for the primary screen; gives the percent.
+// for the primary screen; gives the percent. A fixed size that does not fit
+// the screen gives way to Automatic, which becomes the stored choice, with a
+// note that says so.
 int32_t ApplyStoredDisplaySize();
+
+// Whether the windows drawn as `choice` asks fit the screen that the main
+// window is on.
+bool DisplaySizeFitsTheScreen(DisplaySize choice);
 
 }  // namespace kelvox

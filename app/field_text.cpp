@@ -33,16 +33,16 @@ void ShowFieldText(QLineEdit* field, const QString& text) {
   field->setCursorPosition(0);
 }
 
-void ShowReadOut(QLineEdit* readOut, const QString& text) {
+void ShowReadOut(QLineEdit* readOut, const QString& text, const QString& explanation) {
   readOut->ensurePolished();  // the font comes from the style sheet
   const QFontMetrics metrics = readOut->fontMetrics();
   const int room = TextRoom(readOut);
   if (metrics.horizontalAdvance(text) <= room) {
     readOut->setText(text);
-    readOut->setToolTip(QString());
+    readOut->setToolTip(explanation);
   } else {
     readOut->setText(metrics.elidedText(text, Qt::ElideRight, room));
-    readOut->setToolTip(text);
+    readOut->setToolTip(explanation.isEmpty() ? text : text + QLatin1Char('\n') + explanation);
   }
   readOut->setCursorPosition(0);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <QString>
+
 class QLineEdit;
-class QString;
 
 namespace kelvox {
 
@@ -11,7 +12,8 @@ void ShowFieldText(QLineEdit* field, const QString& text);
 
 // Sets a read-out's text. A text wider than the read-out is cut at its end
 // with an ellipsis, so that no tail of a number passes for another number; the
-// whole text is then the read-out's tool tip.
-void ShowReadOut(QLineEdit* readOut, const QString& text);
+// whole text is then the read-out's tool tip, above `explanation`, which is
+// the tool tip of a text that fits.
+void ShowReadOut(QLineEdit* readOut, const QString& text, const QString& explanation = {});
 
 }  // namespace kelvox

@@ -3,13 +3,16 @@
 
 #include "app/kelvox_main.h"
 #include "model/growth_outlook.h"
+#include "model/step_error.h"
 
 namespace kelvox {
 
 // Start and Graph go on as usual with values that let the biomass only
-// decline; the hint at the top of the culture area says why and what helps.
+// decline, or that grow too fast for the model's step; the hint at the top of
+// the culture area says why and what helps.
 void TfKelvox::ShowGrowthHint(const GrowthParameters& parameters) {
-  const std::string hint = GrowthHintText(OutlookOf(parameters));
+  std::string hint = GrowthHintText(OutlookOf(parameters));
+  if (hint.empty()) hint = StepErrorHintText(SeriesStepError(parameters), parameters);
   ui.laGrowthHint->setText(QString::fromStdString(hint));
   ui.laGrowthHint->setVisible(!hint.empty());
 }

@@ -39,6 +39,8 @@ TfKelvox::TfKelvox(QWidget* parent) : QMainWindow(parent) {
   AssignMainWindowKeys(this, ui);
   InstallAccessibleInterfaces();
   DescribeMainWindow(ui);
+  ui.Label15->setToolTip(BiomassChangeExplanation());
+  ui.edSimBacteriaDiff->setToolTip(BiomassChangeExplanation());
   Guarded([this] { FormCreate(); });
   SetRunOptions(StoredRunOptions());
 }

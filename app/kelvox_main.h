@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <array>
 #include <cstdint>
@@ -22,6 +23,7 @@ class QLabel;
 namespace kelvox {
 
 class AboutNotice;
+class LessonButtons;
 
 // Number of bacterium pictures of the culture area.
 inline constexpr int kCulturePictures = 600;
@@ -29,6 +31,9 @@ inline constexpr int kCulturePictures = 600;
 // The timer's interval in milliseconds until a run's first tick sets the run's
 // own.
 inline constexpr int kFirstFrameInterval = 10;
+
+// The tool tip of the read-out ΔN and its label: what the change is taken over.
+QString BiomassChangeExplanation();
 
 // The main window: parameter fields, culture area with its read-outs and
 // nutrient bar, the buttons and the menu. Its controls are public, as the
@@ -41,6 +46,9 @@ class TfKelvox : public QMainWindow {
   Ui::TfKelvox ui;
   QTimer tiBacteria;
   std::unique_ptr<AboutNotice> pnAbout;
+  // The lesson buttons of About this sample, made at its first use; they live
+  // in the help window and go with it.
+  QPointer<LessonButtons> lessons;
 
   void FormCreate();
   // The run settings in use from now on, ticked in the menu; not stored.
@@ -55,6 +63,8 @@ class TfKelvox : public QMainWindow {
   void mSettingsTimeCustomClick();
   void mSettingsLanguageClick(const QString& code);
   void mSettingsDisplayClick(DisplaySize choice);
+  // The Display size item's text without any mark.
+  QString DisplaySizeItemText(DisplaySize choice) const;
   void mSettingsEndAtClick();
   void mSettingsLagClick();
   void mHelpBacteriaClick();
@@ -83,6 +93,7 @@ class TfKelvox : public QMainWindow {
   void ConnectDisplaySizeMenu();
   std::array<std::pair<QAction*, DisplaySize>, 6> DisplaySizeItems() const;
   void TickDisplaySize(DisplaySize choice);
+  void MarkDisplaySizesThatDoNotFit();
   void WriteInitialNumbers();
   void ShowHelpFile(const QString& fileName);
   void ShowHelpText(const QString& text);

@@ -46,13 +46,21 @@ void FitLabelsToTheirTexts(QWidget& window) {
     label->ensurePolished();
     const int needed = NeededWidth(*label, label->font());
     if (needed <= label->width()) continue;
-    label->resize(WidenedLabelWidth(BoxOf(*label), needed, label->parentWidget()->width(),
-                                    Obstacles(*label)),
+    const std::vector<Box> others = Obstacles(*label);
+    label->resize(WidenedLabelWidth(BoxOf(*label), needed, label->parentWidget()->width(), others),
                   label->height());
     if (needed <= label->width()) continue;
     QFont condensed = label->font();
     condensed.setStretch(QFont::SemiCondensed);
     label->setFont(condensed);
+    // Still too wide, the label grows to the left as far as its row is free,
+    // and its text keeps a gap before the control it ends at.
+    const int condensedNeeded =
+        NeededWidth(*label, condensed) + (ControlRightAfter(BoxOf(*label), others) ? kLabelGap : 0);
+    if (condensedNeeded <= label->width()) continue;
+    const int gained = std::min(condensedNeeded - label->width(),
+                                label->x() - LeftmostLabelLeft(BoxOf(*label), others));
+    label->setGeometry(label->x() - gained, label->y(), label->width() + gained, label->height());
   }
 }
 

@@ -127,6 +127,12 @@ void TfKelvox::tiBacteriaTimer() {
   AnnounceCultureChange(ui);
 }
 
+QString BiomassChangeExplanation() {
+  return QCoreApplication::translate(
+      "TfKelvox",
+      "ΔN: the change of the biomass over the last model minute, not over the hour shown");
+}
+
 // The time and the change of the biomass stay empty at the first frame.
 void TfKelvox::ShowFirstFrame() {
   iImagesMax = ImagesMax(aBacteria[0], rBacteriaMax);
@@ -144,7 +150,8 @@ void TfKelvox::ShowLaterFrame() {
               ReadOutText(FixedPointText(SimulatedHours(iStep, iSteps, iHours), 0), " h"));
   const double change = BiomassChange(aBacteria, iStep, iSteps);
   ShowReadOut(ui.edSimBacteriaDiff,
-              change == 0 ? QString() : ReadOutText(FixedPointText(change, 8), " g/l"));
+              change == 0 ? QString() : ReadOutText(FixedPointText(change, 8), " g/l"),
+              BiomassChangeExplanation());
   SetFieldColour(ui.edSimBacteriaDiff, TrendColour(BiomassChangeTrend(change)));
 }
 

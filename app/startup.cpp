@@ -1,7 +1,12 @@
 #include "app/startup.h"
 
+#include <QCoreApplication>
+#include <QDir>
+
+#include "app/dialogs.h"
 #include "app/kelvox_main.h"
 #include "app/program_identity.h"
+#include "app/program_settings.h"
 #include "app/series_arrays.h"
 #include "graph/kelvox_graph.h"
 #include "help/kelvox_help.h"
@@ -12,8 +17,23 @@ static void RegisterResources() { Q_INIT_RESOURCE(kelvox); }
 
 namespace kelvox {
 
+namespace {
+
+// Once a run of the program: the choices still hold until it ends.
+void TellSettingsNotSaved(const QString& fileName) {
+  CurrentDialogs().ShowErrorMessage(
+      QCoreApplication::translate("Kelvox", "Settings not saved"),
+      QCoreApplication::translate("Kelvox",
+                                  "Your settings cannot be saved in \"%1\". The choices you "
+                                  "make hold until Kelvox ends.")
+          .arg(QDir::toNativeSeparators(fileName)));
+}
+
+}  // namespace
+
 void CreateWindows() {
   RegisterResources();
+  OnSettingsNotSaved(TellSettingsNotSaved);
   SetProgramIcon();
   fKelvox = new TfKelvox;
   fKelvoxG = new TfKelvoxG;
@@ -21,6 +41,7 @@ void CreateWindows() {
 }
 
 void DestroyWindows() {
+  OnSettingsNotSaved(nullptr);
   delete fKelvoxH;
   delete fKelvoxG;
   delete fKelvox;

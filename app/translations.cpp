@@ -37,14 +37,20 @@ void RememberChosenLanguage(const QString& code) {
 
 std::string ShownLanguage() { return shownLanguage; }
 
-std::string StartupLanguage() {
+namespace {
+std::string LanguageFor(const std::string& chosen) {
   std::vector<std::string> uiLanguages;
   for (const QString& tag : QLocale::system().uiLanguages())
     uiLanguages.push_back(tag.toStdString());
   const std::string messagesLocale =
       MessagesLocaleName(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
-  return ChooseLanguage(ChosenLanguage().toStdString(), messagesLocale, uiLanguages);
+  return ChooseLanguage(chosen, messagesLocale, uiLanguages);
 }
+}  // namespace
+
+std::string StartupLanguage() { return LanguageFor(ChosenLanguage().toStdString()); }
+
+std::string EnvironmentLanguage() { return LanguageFor(""); }
 
 Translations::Translations(const std::string& language) {
   SetTextTranslator(&TranslatedByQt);

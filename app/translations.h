@@ -11,6 +11,9 @@ namespace kelvox {
 // LC_MESSAGES, LANG); "en" for the source texts.
 std::string StartupLanguage();
 
+// The language of the user's environment alone, as the command line speaks it.
+std::string EnvironmentLanguage();
+
 // The language whose translators are installed: "en" when none are.
 std::string ShownLanguage();
 

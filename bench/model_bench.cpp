@@ -9,6 +9,7 @@
 #include "model/growth_parameters.h"
 #include "model/model_step.h"
 #include "model/run_planning.h"
+#include "model/step_error.h"
 
 namespace kelvox {
 namespace {
@@ -86,6 +87,18 @@ void BM_FillSeriesDefault(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FillSeriesDefault)->Unit(benchmark::kMicrosecond);
+
+// The check behind the main window's hint on a coarse step, which Start and
+// Graph make: the growth and an hour after it, in one-minute and one-second
+// steps side by side. The defaults grow for 3 hours, Nitrosomonas with
+// m = 0.005 for about 100.
+void BM_SeriesStepError(benchmark::State& state, GrowthParameters p) {
+  for (auto _ : state) benchmark::DoNotOptimize(SeriesStepError(p));
+}
+BENCHMARK_CAPTURE(BM_SeriesStepError, defaults, kDefaults)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SeriesStepError, nitrosomonas,
+                  GrowthParameters{0.0046, 0.6, 0.0375, 0.0005, 0.23, 0.005})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kelvox

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "params/image_format.h"
 #include "params/initial_values.h"
@@ -12,12 +15,18 @@ namespace kelvox {
 
 namespace {
 
-// Numbers read as in the sample files, with "." as the only decimal mark, so a
-// command line means the same in every locale.
+// Numbers are read as the window's fields read them, blanks around them
+// allowed, but with "." as the only decimal mark, so that a command line means
+// the same in every locale. A value that is not finite would stop the run with
+// nothing but "Invalid floating point operation"; it is no number here.
 NumberArgument ReadNumber(std::string_view name, const std::string& text) {
-  int errorPos = 0;
-  const double value = PlainNumberReading(text, errorPos);
-  if (errorPos != 0) {
+  double value = 0.0;
+  try {
+    value = LocaleNumberReading(text, NumberSeparators{".", ""});
+  } catch (const ConversionError&) {
+    value = std::nan("");
+  }
+  if (!std::isfinite(value)) {
     throw CommandLineError(WithArguments(
         Translated("Kelvox",
                    "%1: \"%2\" is not a number; write it with a decimal point, as in 0.25"),
@@ -129,8 +138,8 @@ constexpr std::array kOptions{
     CommandLineOption{"--log", "", "",
                       QT_TRANSLATE_NOOP("Kelvox",
                                         "With --graph: the biomass axis in decades, with the slope "
-                                        "r - m and the doubling time of the exponential phase, as "
-                                        "the Graph window's \"Log scale\" option does."),
+                                        "mu(S0) - m and the doubling time of the culture at its "
+                                        "start, as the Graph window's \"Log scale\" option does."),
                       "--graph growth.svg --units real --log", StoreLogScale},
     CommandLineOption{"--help", "-h", "", QT_TRANSLATE_NOOP("Kelvox", "Show this text and exit."),
                       "--help", StoreSwitch<&CommandLine::help>},
@@ -147,13 +156,91 @@ const CommandLineOption* FindOption(std::string_view name) {
   return found == kOptions.end() ? nullptr : &*found;
 }
 
+// How a Qt option takes its value: none, the next argument, or after "="; the
+// style options take either.
+enum class QtValue { kNone, kNext, kJoined, kNextOrJoined };
+
+struct QtOption {
+  std::string_view name;
+  QtValue value;
+};
+
+// The options that QGuiApplication and QApplication document, and those of
+// the X11 platform; they go to the window.
+constexpr std::array kQtOptions{
+    QtOption{"-platform", QtValue::kNext},       QtOption{"-platformpluginpath", QtValue::kNext},
+    QtOption{"-platformtheme", QtValue::kNext},  QtOption{"-plugin", QtValue::kNext},
+    QtOption{"-qmljsdebugger", QtValue::kJoined}, QtOption{"-qwindowgeometry", QtValue::kNext},
+    QtOption{"-qwindowicon", QtValue::kNext},    QtOption{"-qwindowtitle", QtValue::kNext},
+    QtOption{"-reverse", QtValue::kNone},        QtOption{"-session", QtValue::kNext},
+    QtOption{"-display", QtValue::kNext},        QtOption{"-geometry", QtValue::kNext},
+    QtOption{"-style", QtValue::kNextOrJoined},  QtOption{"-stylesheet", QtValue::kNextOrJoined},
+    QtOption{"-widgetcount", QtValue::kNone},
+};
+
+// How many arguments from `i` on make one Qt option with its value; 0 when
+// the argument is none.
+std::size_t QtOptionLength(const std::vector<std::string>& arguments, std::size_t i) {
+  const std::string& argument = arguments[i];
+  for (const QtOption& option : kQtOptions) {
+    const bool next = option.value == QtValue::kNext || option.value == QtValue::kNextOrJoined;
+    const bool joined =
+        option.value == QtValue::kJoined || option.value == QtValue::kNextOrJoined;
+    if (argument == option.name) {
+      // A value missing at the end is Qt's to report.
+      return next ? std::min<std::size_t>(2, arguments.size() - i) : 1;
+    }
+    if (joined && argument.size() > option.name.size() && argument.starts_with(option.name) &&
+        argument[option.name.size()] == '=') {
+      return 1;
+    }
+  }
+  return 0;
+}
+
+// The same files under two names: one file, or one name not yet taken.
+bool NameTheSameFile(const std::string& first, const std::string& second) {
+  std::error_code error;
+  if (std::filesystem::exists(first, error) && std::filesystem::exists(second, error)) {
+    return std::filesystem::equivalent(first, second, error) && !error;
+  }
+  const auto whole = [](const std::string& name) {
+    std::error_code ignored;
+    return std::filesystem::weakly_canonical(std::filesystem::absolute(name, ignored), ignored);
+  };
+  return whole(first) == whole(second);
+}
+
+// The message for an argument that is no option of the command line.
+std::string NotAnOption(const std::string& argument) {
+  if (!argument.starts_with("-") || argument == "-") {
+    return WithArguments(
+        Translated("Kelvox", "unexpected argument \"%1\"; options begin with --"), {argument});
+  }
+  const std::string name = argument.substr(0, argument.find('='));
+  if (const CommandLineOption* meant = FindOption("-" + name)) {
+    return WithArguments(Translated("Kelvox", "unknown option \"%1\"; did you mean %2?"),
+                         {name, std::string(meant->name)});
+  }
+  return WithArguments(Translated("Kelvox", "unknown option \"%1\""), {name});
+}
+
 }  // namespace
 
 std::span<const CommandLineOption> CommandLineOptions() { return kOptions; }
 
 bool AsksForCommandLine(const std::vector<std::string>& arguments) {
+  for (std::size_t i = 0; i < arguments.size();) {
+    const std::size_t length = QtOptionLength(arguments, i);
+    if (length == 0) return true;
+    i += length;
+  }
+  return false;
+}
+
+bool AsksForPicture(const std::vector<std::string>& arguments) {
   return std::any_of(arguments.begin(), arguments.end(), [](const std::string& argument) {
-    return argument.starts_with("--") || FindOption(argument) != nullptr;
+    return argument == "--graph" || argument.starts_with("--graph=");
   });
 }
 
@@ -162,8 +249,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     if (!argument.starts_with("--") && FindOption(argument) == nullptr) {
-      throw CommandLineError(WithArguments(
-          Translated("Kelvox", "unexpected argument \"%1\"; options begin with --"), {argument}));
+      throw CommandLineError(NotAnOption(argument));
     }
     const std::size_t equals = argument.find('=');
     const std::string name = argument.substr(0, equals);
@@ -199,15 +285,24 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   if (commandLine.graphOptions != GraphOptions{} && !commandLine.graphFile) {
     throw CommandLineError(Translated("Kelvox", "--units real and --log need --graph FILE"));
   }
+  // One of the two would overwrite the other.
+  if (commandLine.seriesFile && commandLine.graphFile && *commandLine.seriesFile != "-" &&
+      NameTheSameFile(*commandLine.seriesFile, *commandLine.graphFile)) {
+    throw CommandLineError(
+        WithArguments(Translated("Kelvox", "--series and --graph name the same file \"%1\""),
+                      {*commandLine.graphFile}));
+  }
   return commandLine;
 }
+
+std::string CommandLineUsage() { return Translated("Kelvox", "Usage: kelvox [OPTION]..."); }
 
 std::string CommandLineHelp() {
   const auto number = [](double x) { return RoundTripNumberText(x); };
   const GrowthParameters& p = kInitialParameters;
   std::string help =
+      CommandLineUsage() + "\n" +
       Translated("Kelvox",
-                 "Usage: kelvox [OPTION]...\n"
                  "A classroom simulation of bacterial growth on one nutrient.\n"
                  "\n"
                  "Without options Kelvox opens its window. With --series or --graph it plans the\n"

@@ -66,17 +66,28 @@ struct CommandLineOption {
 std::span<const CommandLineOption> CommandLineOptions();
 
 // Whether the arguments after the program's name are meant for this command
-// line: any of them begins with "--" or is a short option of it. Otherwise they
-// belong to the window, which leaves them to Qt (-style, -platform).
+// line: all but an empty list and a list of Qt's own options (-style fusion,
+// -platform xcb), which belong to the window. A typo, a positional argument
+// and a one-dash option are the command line's, which refuses them.
 bool AsksForCommandLine(const std::vector<std::string>& arguments);
+
+// Whether the arguments ask for a picture, which needs Qt's painting; the
+// other command lines need no GUI.
+bool AsksForPicture(const std::vector<std::string>& arguments);
 
 // Reads the arguments that follow the program's name, each option as
 // "--name value" or "--name=value"; a later option overrides an earlier one.
-// Raises CommandLineError for an unknown option, a missing value, a number
-// that does not read with a decimal point, an unknown picture type, and a
+// Raises CommandLineError for an unknown option (a Kelvox option with one dash
+// gets "did you mean"), an argument that is no option, a missing value, a
+// number that does not read as a finite number with a decimal point, an
+// unknown picture type, the series and the graph named as one file, and a
 // command line that asks for nothing to be written, unless it asks for --help
 // or --version.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// "Usage: kelvox [OPTION]...", the first line of the help, in the user's
+// language.
+std::string CommandLineUsage();
 
 // The text --help prints, in the user's language.
 std::string CommandLineHelp();

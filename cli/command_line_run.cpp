@@ -2,16 +2,21 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/data_location.h"
 #include "app/file_output.h"
+#include "app/program_settings.h"
+#include "app/runtime_folder_notice.h"
 #include "app/regional_settings.h"
+#include "app/run_table_file.h"
 #include "app/translations.h"
 #include "cli/command_line.h"
 #include "cli/requested_culture.h"
@@ -33,19 +38,7 @@ constexpr int kWritten = 0;
 constexpr int kNotWritten = 1;
 constexpr int kWrongCommandLine = 2;
 
-struct Output {
-  std::string fileName;  // "-" is standard output
-  QByteArray contents;
-};
-
 void Complain(const std::string& message) { std::cerr << "kelvox: " << message << '\n'; }
-
-QByteArray SeriesFile(const RequestedCulture& culture, const RunOptions& options,
-                      RowSpacing spacing) {
-  const GrowthParameters& p = culture.parameters;
-  const PlannedRun run = PlanGrowthRun(p, SeriesMode::kRun, options);
-  return QByteArray::fromStdString(RunTableCsv(RunTableRows(run, p, spacing)));
-}
 
 // Drawn by a graph window that is never shown, so that the geometry comes from
 // its layout and the pixels are those the window would show.
@@ -54,13 +47,14 @@ QByteArray GraphFile(const RequestedCulture& culture, const GraphOptions& graphO
   TfKelvoxG graph;
   graph.teaching->UseOptions(graphOptions);
   graph.Plot(culture.parameters, MaximumLabelWanted(culture.maintenanceText), runOptions);
-  graph.teaching->Plotted(culture.parameters, runOptions);
+  graph.teaching->Plotted(culture.parameters, runOptions, culture.bacteriaName);
   return GraphPictureFile(graph, format);
 }
 
-// Everything is made before anything is written, so that invalid data leaves
-// no file behind.
-std::vector<Output> Outputs(const CommandLine& commandLine) {
+// Everything that can fail on the data is done before anything is written,
+// and the files are put in place together, so that a failure leaves no file
+// behind and none replaced.
+OutputFiles Outputs(const CommandLine& commandLine) {
   RequestedCulture culture;
   try {
     culture = CultureOf(commandLine);
@@ -73,29 +67,36 @@ std::vector<Output> Outputs(const CommandLine& commandLine) {
   if (!message.empty()) throw InvalidDataError(message);
   const RunOptions options = RunOptionsOf(commandLine);
 
-  std::vector<Output> outputs;
+  OutputFiles outputs;
   if (commandLine.seriesFile) {
     const RowSpacing spacing =
         commandLine.everyMinute ? RowSpacing::kEveryMinute : RowSpacing::kHourly;
-    outputs.push_back({*commandLine.seriesFile, SeriesFile(culture, options, spacing)});
+    // Planned here, so that invalid data stops the command before anything
+    // is written.
+    FileContents series = RunTableFileContents(
+        PlanGrowthRunLength(p, SeriesMode::kRun, options), p, options, spacing);
+    if (*commandLine.seriesFile == "-") {
+      outputs.AddStandardOutput(std::move(series));
+    } else {
+      outputs.Add(QFile::decodeName(commandLine.seriesFile->c_str()), std::move(series));
+    }
   }
   if (commandLine.graphFile) {
-    outputs.push_back({*commandLine.graphFile, GraphFile(culture, commandLine.graphOptions, options,
-                                                         *ImageFormatOf(*commandLine.graphFile))});
+    outputs.Add(QFile::decodeName(commandLine.graphFile->c_str()),
+                BytesContents(GraphFile(culture, commandLine.graphOptions, options,
+                                        *ImageFormatOf(*commandLine.graphFile))));
   }
   return outputs;
 }
 
-void Write(const Output& output) {
-  if (output.fileName == "-") {
-    std::cout.write(output.contents.constData(), output.contents.size());
-    std::cout.flush();
-    if (!std::cout) {
-      throw std::runtime_error(Translated("Kelvox", "Could not write to standard output"));
-    }
-    return;
-  }
-  WriteWholeFile(QFile::decodeName(output.fileName.c_str()), output.contents);
+// Only a picture needs Qt's painting and fonts, drawn offscreen; the other
+// command lines take a core application, which the translators need.
+std::unique_ptr<QCoreApplication> CommandLineApplication(bool picture, char** argv) {
+  // Qt keeps the count by reference for the application's life.
+  static int qtArgc = 1;
+  if (!picture) return std::make_unique<QCoreApplication>(qtArgc, argv);
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  return std::make_unique<QApplication>(qtArgc, argv);
 }
 
 }  // namespace
@@ -103,19 +104,22 @@ void Write(const Output& output) {
 std::optional<int> RunCommandLine(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   if (!AsksForCommandLine(arguments)) return std::nullopt;
-  // Qt sees none of the options, and draws offscreen; its application is
-  // there first for the translators, which speak the user's language from
-  // the first message on, as the window does.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  int qtArgc = 1;
-  QApplication application(qtArgc, argv);
-  const Translations translations(StartupLanguage());
+  // Qt sees none of the options. The command line writes nothing but its own
+  // output, and neither reads nor writes the window's settings: it speaks the
+  // language of its environment from the first message on, and a graph drawn
+  // takes only the options given.
+  KeepSettingsInMemory();
+  const SilencedRuntimeFolderNotice silenced;
+  const std::unique_ptr<QCoreApplication> application =
+      CommandLineApplication(AsksForPicture(arguments), argv);
+  const Translations translations(EnvironmentLanguage());
   CommandLine commandLine;
   try {
     commandLine = ParseCommandLine(arguments);
   } catch (const CommandLineError& error) {
     Complain(error.what());
-    std::cerr << Translated("Kelvox", "Try kelvox --help.") << '\n';
+    std::cerr << CommandLineUsage() << '\n'
+              << Translated("Kelvox", "Try kelvox --help.") << '\n';
     return kWrongCommandLine;
   }
   if (commandLine.help || commandLine.version) {
@@ -133,7 +137,7 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
   // A sample named relative to the working directory may come with the program.
   if (commandLine.sampleFile) commandLine.sampleFile = LocateData(*commandLine.sampleFile);
   try {
-    for (const Output& output : Outputs(commandLine)) Write(output);
+    Outputs(commandLine).WriteAll();
   } catch (const InvalidDataError& error) {
     // As the window's "Invalid data" box has it.
     Complain(WithArguments(Translated("Kelvox", "Invalid data: %1!"), {error.what()}));

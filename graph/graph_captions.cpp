@@ -6,7 +6,7 @@
 namespace kelvox {
 
 std::string GraphTitle(const std::string& bacteriaName, const std::string& nutrientName) {
-  return WithArguments(Translated("Kelvox", "Growth of %1 on %2."), {bacteriaName, nutrientName});
+  return WithArguments(Translated("Kelvox", "Growth of %1 on %2."), {Isolated(bacteriaName), Isolated(nutrientName)});
 }
 
 std::string ModelCaption(const GrowthParameters& p) {

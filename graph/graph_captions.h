@@ -6,7 +6,8 @@
 
 namespace kelvox {
 
-// "Growth of <bacteria> on <nutrient>."
+// "Growth of <bacteria> on <nutrient>.", each name isolated for the
+// bidirectional algorithm.
 std::string GraphTitle(const std::string& bacteriaName, const std::string& nutrientName);
 
 // The model and its constants in the user's number notation; the maintenance

@@ -34,7 +34,7 @@ void TfKelvox::btGraphClick() {
   // A culture that cannot be planned leaves the cleared plot, and the window is
   // not shown.
   graph.Plot(parameters, MaximumLabelWanted(ui.edMaintenance->text().toStdString()), runOptions);
-  graph.teaching->Plotted(parameters, runOptions);
+  graph.teaching->Plotted(parameters, runOptions, bacteriaName);
 
   graph.ui.imGraph->setAccessibleDescription(QString::fromStdString(
       GraphDescription(SummariseRun(graph.plan))));

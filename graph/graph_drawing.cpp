@@ -42,7 +42,8 @@ void AddSeries(PlotPicture& picture, const std::vector<double>& time,
       picture.items.emplace_back(PlotPolyline{{}, Pen{colour, kCurveWidth}}));
   curve.points.reserve(static_cast<size_t>(steps) + 1);
   for (int32_t i = 0; i <= steps; ++i) {
-    curve.points.push_back({PointX(time[i], hours, frame), ValueY(values[i], scaleMaximum, frame)});
+    curve.points.push_back({PointX(time[i], hours, frame),
+                            ValueY(HeldToThePlot(values[i], scaleMaximum), scaleMaximum, frame)});
   }
 }
 

@@ -42,6 +42,14 @@ int32_t ValueY(double value, double scaleMaximum, const PlotFrame& frame) {
   return ToPixel(frame.bottom - RoundHalfEven(offset));
 }
 
+double HeldToThePlot(double value, double scaleMaximum) {
+  constexpr double kHold = 1048576.0;
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  // Formed so that it cannot overflow.
+  const double limit = scaleMaximum <= kLargest / kHold ? scaleMaximum * kHold : kLargest;
+  return std::clamp(value, -limit, limit);
+}
+
 double ScaleMaximum(double firstNutrient, double bacteriaMax) {
   return CheckedGreater(bacteriaMax, firstNutrient) ? bacteriaMax : firstNutrient;
 }
@@ -50,7 +58,9 @@ int32_t MaximumRow(const std::vector<double>& bacteria, int32_t steps, double ba
                    double scaleMaximum, const PlotFrame& frame) {
   // Searching from the end finds the last such point first.
   for (int32_t i = steps; i >= 1; --i) {
-    if (ReachesMaximum(bacteria[i], bacteriaMax)) return ValueY(bacteria[i], scaleMaximum, frame);
+    if (ReachesMaximum(bacteria[i], bacteriaMax)) {
+      return ValueY(HeldToThePlot(bacteria[i], scaleMaximum), scaleMaximum, frame);
+    }
   }
   return -1;
 }

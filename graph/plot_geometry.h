@@ -29,6 +29,13 @@ int32_t PointX(double time, int32_t hours, const PlotFrame& frame);
 // value above the maximum lies above the frame.
 int32_t ValueY(double value, double scaleMaximum, const PlotFrame& frame);
 
+// A series value held to 2^20 times the scale on either side: rows hundreds
+// of millions of pixels off the bitmap, where the line to the point leaves the
+// bitmap as it would to the value itself, and far within the rounding's range,
+// so that a run whose series overshoots (extreme growth rates) is drawn as it
+// is written to its table. Values within that range stay as they are.
+double HeldToThePlot(double value, double scaleMaximum);
+
 // The one scale both curves share: the initial nutrient value, or the largest
 // biomass when that is greater.
 double ScaleMaximum(double firstNutrient, double bacteriaMax);

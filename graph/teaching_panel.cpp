@@ -86,9 +86,11 @@ void TeachingPanel::PlotStarts() {
   window_.ui.StaticText1->setVisible(true);
 }
 
-void TeachingPanel::Plotted(const GrowthParameters& parameters, const RunOptions& runOptions) {
+void TeachingPanel::Plotted(const GrowthParameters& parameters, const RunOptions& runOptions,
+                            const std::string& bacteriaName) {
   plotted_ = parameters;
   plottedOptions_ = runOptions;
+  plottedName_ = bacteriaName;
   designed_ = window_.picture;
   current_.reset();
   title_ = window_.ui.stTitle->text();
@@ -137,7 +139,8 @@ void TeachingPanel::ShowOptions() {
 
 const KeptRun& TeachingPanel::Current() {
   if (!current_)
-    current_ = KeptRun{*plotted_, PlanGrowthRun(*plotted_, SeriesMode::kRun, plottedOptions_)};
+    current_ = KeptRun{*plotted_, PlanGrowthRun(*plotted_, SeriesMode::kRun, plottedOptions_),
+                       plottedName_, plottedOptions_};
   return *current_;
 }
 
@@ -147,7 +150,8 @@ void TeachingPanel::Redraw() {
   if (teaching) {
     const KeptRun& current = Current();
     picture_ = DrawTeachingPicture(
-        {current.parameters, current.run, kept_, options_, plottedOptions_.lagHours},
+        {current.parameters, current.run, kept_, options_, plottedOptions_.lagHours,
+         plottedName_, plottedOptions_.endAtHours},
         window_.iGraphWidth, window_.iGraphHeight, PlotTextMeasure(), CurrentSeparators());
     window_.picture = picture_->picture;
   } else {
@@ -203,7 +207,8 @@ QString TeachingPanel::ReadingTextAt(int x) const {
   const PlotFrame& frame = picture_->layout.frame;
   if (x < frame.left || x > frame.right) return {};
   const ValueReading reading =
-      ReadingAt(current_->run, current_->parameters, TimeAtX(picture_->layout, x));
+      ReadingAt(current_->run, current_->parameters, plottedOptions_.lagHours,
+                TimeAtX(picture_->layout, x));
   return QString::fromStdString(ReadingText(reading, CurrentSeparators()));
 }
 

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "graph/graph_options.h"
@@ -37,9 +38,11 @@ class TeachingPanel : public QObject {
   // The Graph command begins to plot a new culture: until it has plotted,
   // there is no run to show, keep or read, and the title is the designed one.
   void PlotStarts();
-  // The Graph command has drawn the designed picture of `parameters`, planned
-  // with `runOptions`; with an option on, the teaching picture takes its place.
-  void Plotted(const GrowthParameters& parameters, const RunOptions& runOptions);
+  // The Graph command has drawn the designed picture of `parameters` of
+  // `bacteriaName`, planned with `runOptions`; with an option on, the teaching
+  // picture takes its place.
+  void Plotted(const GrowthParameters& parameters, const RunOptions& runOptions,
+               const std::string& bacteriaName);
 
   void mRealUnitsClick();
   void mLogScaleClick();
@@ -79,6 +82,7 @@ class TeachingPanel : public QObject {
   // planned when first needed.
   std::optional<GrowthParameters> plotted_;
   RunOptions plottedOptions_;
+  std::string plottedName_;
   PlotPicture designed_;
   std::optional<KeptRun> current_;
   std::optional<TeachingPicture> picture_;

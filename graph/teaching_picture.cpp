@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 
 #include "graph/growth_facts.h"
@@ -210,11 +211,13 @@ void DrawModelMarks(PictureBuilder& picture, const TeachingLayout& layout,
         {f.right - width - kMarkGap, y - measure.height - kMarkGap, width, measure.height}, text,
         kNutrient, height);
   }
-  const size_t peak = PeakIndex(*current.run);
-  const double peakTime = current.run->time[peak];
-  const int32_t x = TimeX(layout, peakTime);
+  const size_t mark = BiomassMarkIndex(*current.run, *current.parameters);
+  const double markTime = current.run->time[mark];
+  const int32_t x = TimeX(layout, markTime);
   picture.DashedLine({x, f.top}, {x, f.bottom}, kPeakMark);
-  const std::string text = PeakText(peakTime, separators);
+  const std::string text = LevelledOffIndex(*current.run, *current.parameters)
+                               ? LevelledOffText(markTime, separators)
+                               : PeakText(markTime, separators);
   const int32_t width = measure.width(text);
   const int32_t textX = x + kMarkGap + width <= f.right ? x + kMarkGap : x - kMarkGap - width;
   picture.PlacedText({textX, f.top + kMarkGap, width, measure.height}, text, kBlackRgb, height);
@@ -236,9 +239,8 @@ void DrawSlopeMark(PictureBuilder& picture, const TeachingLayout& layout, const 
     const double t1 = current.shown.time[phase->last];
     const double n0 = current.shown.bacteria[phase->first];
     const PlotPoint from{TimeX(layout, t0), BiomassY(layout, n0) - kSlopeLift};
-    const PlotPoint to{
-        TimeX(layout, t1),
-        BiomassY(layout, n0 * std::exp(ExponentialSlope(p) * (t1 - t0))) - kSlopeLift};
+    const PlotPoint to{TimeX(layout, t1),
+                       BiomassY(layout, n0 * std::exp(StartNetRate(p) * (t1 - t0))) - kSlopeLift};
     picture.DashedLine(from, to, kBlackRgb);
   }
   picture.PlacedText(wanted, text, kBlackRgb, height);
@@ -261,16 +263,30 @@ std::string PeakText(double time, const NumberSeparators& separators) {
                        {FixedPointText(time, 2, separators)});
 }
 
+std::string LevelledOffText(double time, const NumberSeparators& separators) {
+  return WithArguments(Translated("Kelvox", "levelled off at t = %1 h (within 1 % of N0 + γ·S0)"),
+                       {FixedPointText(time, 2, separators)});
+}
+
 std::string SlopeText(const GrowthParameters& p, const NumberSeparators& separators) {
-  const std::optional<double> doubling = DoublingTime(p);
-  if (!doubling) {
-    return Translated("Kelvox", "r ≤ m: μ − m is below 0 at any S, the biomass cannot grow");
+  const auto text = [&separators](double value) {
+    return SignificantText(value, kMarkDigits, separators);
+  };
+  const double net = StartNetRate(p);
+  if (const std::optional<double> doubling = DoublingTime(p)) {
+    // The log axis counts decades: ln N rising by k is log10 N rising by k / ln 10.
+    return WithArguments(Translated("Kelvox",
+                                    "slope at the start μ(S0) − m = %1 per h, %2 decades per h; "
+                                    "doubling time ln 2 / (μ(S0) − m) = %3 h"),
+                         {text(net), text(net / std::numbers::ln10), text(*doubling)});
   }
-  return WithArguments(Translated("Kelvox",
-                                  "slope μ − m = r − m = %1 per h while S ≫ a; "
-                                  "doubling time ln 2 / (r − m) = %2 h"),
-                       {GeneralNumberText(ExponentialSlope(p), separators),
-                        SignificantText(*doubling, kMarkDigits, separators)});
+  if (const std::optional<double> halving = HalvingTime(p)) {
+    return WithArguments(Translated("Kelvox",
+                                    "μ(S0) − m = %1 per h: the biomass cannot grow; "
+                                    "it halves every ln 2 / (m − μ(S0)) = %2 h"),
+                         {text(net), text(*halving)});
+  }
+  return Translated("Kelvox", "μ(S0) − m = 0: the biomass cannot grow");
 }
 
 TeachingPicture DrawTeachingPicture(const TeachingScene& scene, int32_t width, int32_t height,
@@ -321,7 +337,7 @@ TeachingPicture DrawTeachingPicture(const TeachingScene& scene, int32_t width, i
   }
 
   for (size_t k = 1; k < runs.size(); ++k) {
-    const size_t peak = PeakIndex(*runs[k].run);
+    const size_t peak = BiomassMarkIndex(*runs[k].run, *runs[k].parameters);
     const std::string number = std::to_string(k);
     const int32_t numberWidth = measure.width(number);
     builder.PlacedText({TimeX(layout, runs[k].shown.time[peak]) - numberWidth / 2,
@@ -332,9 +348,11 @@ TeachingPicture DrawTeachingPicture(const TeachingScene& scene, int32_t width, i
 
   if (!scene.kept.empty()) {
     picture.legend.push_back(Translated("Kelvox", "current values"));
+    const KeptRun current{
+        scene.parameters, {}, scene.bacteriaName, RunOptions{scene.lagHours, scene.endAtHours}};
     for (size_t k = 0; k < scene.kept.size(); ++k) {
       picture.legend.push_back(std::to_string(k + 1) + ": " +
-                               KeptRunName(scene.kept[k].parameters, scene.parameters, separators));
+                               KeptRunName(scene.kept[k], current, separators));
     }
     DrawLegend(builder, picture.legend, legendRoom);
   }

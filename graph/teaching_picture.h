@@ -6,6 +6,7 @@
 // explain the model. Computed as a display list; one painter draws it.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct TeachingScene {
   std::vector<KeptRun> kept;    // oldest first
   GraphOptions options;
   double lagHours = 0.0;  // of the current run; its end is marked within the run
+  // Of the current run, for the legend's names of the kept ones.
+  std::string bacteriaName;
+  std::optional<int32_t> endAtHours;
 };
 
 struct TeachingPicture {
@@ -38,9 +42,11 @@ TeachingPicture DrawTeachingPicture(const TeachingScene& scene, int32_t width, i
                                     const TextMeasure& measure, const NumberSeparators& separators);
 
 // The texts of the marks, in the user's notation; the break-even nutrient in
-// the units shown (S* in g/l, or S*/a).
+// the units shown (S* in g/l, or S*/a); the slope and the doubling or halving
+// time of the culture at its start.
 std::string BreakEvenText(double shown, GraphUnits units, const NumberSeparators& separators);
 std::string PeakText(double time, const NumberSeparators& separators);
+std::string LevelledOffText(double time, const NumberSeparators& separators);
 std::string SlopeText(const GrowthParameters& parameters, const NumberSeparators& separators);
 
 }  // namespace kelvox

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "params/decimal_conversion.h"
 #include "params/number_text.h"
 #include "params/translated_text.h"
 
@@ -11,28 +13,43 @@ namespace kelvox {
 namespace {
 
 constexpr int kReadingDigits = 4;
-// Beyond this many decimals a value reads as 0 in g/l anyway.
+// Beyond this many decimals a fixed text is too long to read; the value is
+// written with an exponent instead.
 constexpr int kMostDecimals = 12;
 
 }  // namespace
 
-ValueReading ReadingAt(const PlannedRun& run, const GrowthParameters& p, double time) {
+ValueReading ReadingAt(const PlannedRun& run, const GrowthParameters& p, double lagHours,
+                       double time) {
   const double share = std::clamp(time / run.hours, 0.0, 1.0);
   const auto i = static_cast<size_t>(std::nearbyint(share * run.steps));
   const double S = run.nutrient[i];
-  return {run.time[i],         run.bacteria[i], S, SpecificGrowthRate(p, S),
-          NetGrowthRate(p, S), PhaseAt(p, S)};
+  return {run.time[i],
+          run.bacteria[i],
+          S,
+          SpecificGrowthRate(p, S),
+          NetGrowthRate(p, S),
+          PhaseAt(p, S, run.time[i], lagHours)};
 }
 
 std::string SignificantText(double value, int digits, const NumberSeparators& separators) {
   if (value == 0.0 || !std::isfinite(value)) return FixedPointText(value, 0, separators);
   const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
-  const int decimals = std::clamp(digits - 1 - magnitude, 0, kMostDecimals);
-  return FixedPointText(value, decimals, separators);
+  const int decimals = std::max(digits - 1 - magnitude, 0);
+  if (decimals <= kMostDecimals) return FixedPointText(value, decimals, separators);
+  // Smaller values keep their digits as mantissa and exponent, as the
+  // program's general number text writes them: 1.000E-320.
+  const DecimalDigits rounded = ExactRoundedDigits(std::fabs(value), digits);
+  std::string mantissa = value < 0.0 ? "-" : "";
+  mantissa += rounded.digits.substr(0, 1);
+  if (digits > 1) mantissa += separators.decimal + rounded.digits.substr(1);
+  return mantissa + "E" + std::to_string(rounded.exponent);
 }
 
 std::string PhaseName(GrowthPhase phase) {
   switch (phase) {
+    case GrowthPhase::kLag:
+      return Translated("Kelvox", "lag");
     case GrowthPhase::kGrowth:
       return Translated("Kelvox", "growth");
     case GrowthPhase::kStationary:

@@ -6,6 +6,8 @@
 #include "app/kelvox_main.h"
 #include "help/about_notice.h"
 #include "help/kelvox_help.h"
+#include "help/lesson_buttons.h"
+#include "params/sample_lessons.h"
 #include "params/sample_notes.h"
 #include "params/text_file.h"
 #include "params/translated_text.h"
@@ -60,11 +62,16 @@ void TfKelvox::mHelpHelpClick() { ShowHelpFile(QStringLiteral("help2.txt")); }
 // with its box still holding the previous text.
 void TfKelvox::ShowHelpFile(const QString& fileName) {
   if (fKelvoxH->isVisible()) fKelvoxH->hide();
-  ShowHelpText(ReadHelpText(fileName));
+  const QString text = ReadHelpText(fileName);
+  if (lessons) lessons->Offer({});
+  ShowHelpText(text);
 }
 
-// The remarks are the file's bytes, taken as UTF-8 like the help files.
+// The remarks are the file's bytes, taken as UTF-8 like the help files; their
+// lessons come as buttons below them.
 void TfKelvox::mHelpSampleClick() {
+  if (!lessons) lessons = new LessonButtons(*this, *fKelvoxH);
+  lessons->Offer(SampleLessons(loadedSampleNotes));
   ShowHelpText(QString::fromStdString(AboutSampleText(loadedSampleFile, loadedSampleNotes)));
 }
 

@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>Press OK to ignore and risk data corruption.</source>
-        <translation>Drücken Sie OK, um den Fehler zu ignorieren und beschädigte Daten zu riskieren.</translation>
+        <translation>Klicken Sie auf OK, um den Fehler zu ignorieren und beschädigte Daten zu riskieren.</translation>
     </message>
     <message>
         <source>Press Abort to kill the program.</source>
-        <translation>Drücken Sie Abbrechen, um das Programm zu beenden.</translation>
+        <translation>Klicken Sie auf Abbrechen, um das Programm zu beenden.</translation>
     </message>
     <message>
         <source>Invalid data</source>
@@ -220,14 +220,6 @@
         <translation>größte Biomasse bei t = %1 h</translation>
     </message>
     <message>
-        <source>r ≤ m: μ − m is below 0 at any S, the biomass cannot grow</source>
-        <translation>r ≤ m: μ − m ist bei jedem S unter 0, die Biomasse kann nicht wachsen</translation>
-    </message>
-    <message>
-        <source>slope μ − m = r − m = %1 per h while S ≫ a; doubling time ln 2 / (r − m) = %2 h</source>
-        <translation>Steigung μ − m = r − m = %1 pro h, solange S ≫ a; Verdopplungszeit ln 2 / (r − m) = %2 h</translation>
-    </message>
-    <message>
         <source>current values</source>
         <translation>aktuelle Werte</translation>
     </message>
@@ -270,10 +262,6 @@ Phase: %6</translation>
         <translation>Laufdaten pro Minute exportieren</translation>
     </message>
     <message>
-        <source>CSV table (*.csv)</source>
-        <translation>CSV-Tabelle (*.csv)</translation>
-    </message>
-    <message>
         <source>Could not write &quot;%1&quot;: %2</source>
         <translation>„%1“ konnte nicht geschrieben werden: %2</translation>
     </message>
@@ -299,7 +287,7 @@ Phase: %6</translation>
     </message>
     <message>
         <source>Could not write to standard output</source>
-        <translation>Die Standardausgabe konnte nicht geschrieben werden</translation>
+        <translation>In die Standardausgabe konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <source>Try kelvox --help.</source>
@@ -398,10 +386,6 @@ Phase: %6</translation>
         <translation>Mit --graph: design, die Voreinstellung, zeichnet das normierte Diagramm des Fensters; real zeichnet Biomasse und Nährstoff in g/l an zwei Achsen über Stunden, mit runden Werten und einem Gitter, wie die Option „Echte Einheiten“ des Diagrammfensters.</translation>
     </message>
     <message>
-        <source>With --graph: the biomass axis in decades, with the slope r - m and the doubling time of the exponential phase, as the Graph window&apos;s &quot;Log scale&quot; option does.</source>
-        <translation>Mit --graph: die Biomasseachse in Zehnerpotenzen, mit der Steigung r - m und der Verdopplungszeit der exponentiellen Phase, wie die Option „Logarithmische Skala“ des Diagrammfensters.</translation>
-    </message>
-    <message>
         <source>Show this text and exit.</source>
         <translation>Diesen Text zeigen und beenden.</translation>
     </message>
@@ -419,11 +403,11 @@ Phase: %6</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
-        <translation>%1 nimmt keinen Wert</translation>
+        <translation>%1 erwartet keinen Wert</translation>
     </message>
     <message>
         <source>%1 needs a value: %1 %2</source>
-        <translation>%1 braucht einen Wert: %1 %2</translation>
+        <translation>%1 erfordert einen Wert: %1 %2</translation>
     </message>
     <message>
         <source>nothing to write: give --series FILE or --graph FILE (see --help)</source>
@@ -436,22 +420,6 @@ Phase: %6</translation>
     <message>
         <source>--units real and --log need --graph FILE</source>
         <translation>--units real und --log brauchen --graph FILE</translation>
-    </message>
-    <message>
-        <source>Usage: kelvox [OPTION]...
-A classroom simulation of bacterial growth on one nutrient.
-
-Without options Kelvox opens its window. With --series or --graph it plans the
-run as Start does, writes the files and exits; no window opens and no display
-is needed.
-</source>
-        <translation>Aufruf: kelvox [OPTION]...
-Eine Simulation des Bakterienwachstums auf einem Nährstoff für den Unterricht.
-
-Ohne Optionen öffnet Kelvox sein Fenster. Mit --series oder --graph plant es
-den Lauf wie Start, schreibt die Dateien und endet; kein Fenster öffnet sich,
-und kein Bildschirm wird gebraucht.
-</translation>
     </message>
     <message>
         <source>The culture starts as the window&apos;s fields do: %1 on %2,
@@ -516,6 +484,124 @@ give --lag and --end-at.
         <translation>Die Einstellungen des Fensters zu Lag-Phase und Laufende gelten hier nicht:
 geben Sie --lag und --end-at an.
 </translation>
+    </message>
+    <message>
+        <source>Display size</source>
+        <translation>Anzeigegröße</translation>
+    </message>
+    <message>
+        <source>The windows at %1 would not fit this screen of %2 x %3 pixels. Kelvox uses Automatic instead.</source>
+        <translation>Die Fenster in %1 passen nicht auf diesen Bildschirm mit %2 x %3 Pixeln. Kelvox verwendet stattdessen Automatisch.</translation>
+    </message>
+    <message>
+        <source>(too large for this screen)</source>
+        <translation>(zu groß für diesen Bildschirm)</translation>
+    </message>
+    <message>
+        <source>Settings not saved</source>
+        <translation>Einstellungen nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Your settings cannot be saved in &quot;%1&quot;. The choices you make hold until Kelvox ends.</source>
+        <translation>Ihre Einstellungen können nicht in „%1“ gespeichert werden. Was Sie wählen, gilt, bis Kelvox endet.</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;; did you mean %2?</source>
+        <translation>unbekannte Option „%1“; meinten Sie %2?</translation>
+    </message>
+    <message>
+        <source>--series and --graph name the same file &quot;%1&quot;</source>
+        <translation>--series und --graph nennen dieselbe Datei „%1“</translation>
+    </message>
+    <message>
+        <source>Usage: kelvox [OPTION]...</source>
+        <translation>Aufruf: kelvox [OPTION]...</translation>
+    </message>
+    <message>
+        <source>A classroom simulation of bacterial growth on one nutrient.
+
+Without options Kelvox opens its window. With --series or --graph it plans the
+run as Start does, writes the files and exits; no window opens and no display
+is needed.
+</source>
+        <translation>Eine Simulation des Bakterienwachstums auf einem Nährstoff für den Unterricht.
+
+Ohne Optionen öffnet Kelvox sein Fenster. Mit --series oder --graph plant es
+den Lauf wie Start, schreibt die Dateien und endet; kein Fenster öffnet sich,
+und kein Bildschirm wird gebraucht.
+</translation>
+    </message>
+    <message>
+        <source>Kelvox writes only into files, FIFOs, terminals and /dev/null</source>
+        <translation>Kelvox schreibt nur in Dateien, FIFOs, Terminals und /dev/null</translation>
+    </message>
+    <message>
+        <source>Table for a spreadsheet in this computer&apos;s regional settings (*.csv)</source>
+        <translation>Tabelle für eine Tabellenkalkulation in den Regionaleinstellungen dieses Computers (*.csv)</translation>
+    </message>
+    <message>
+        <source>Plain CSV: decimal point, comma, English headers (*.csv)</source>
+        <translation>Einfache CSV-Datei: Dezimalpunkt, Komma, englische Spaltenköpfe (*.csv)</translation>
+    </message>
+    <message>
+        <source>These bacteria grow fast (μ(S0) − m = %1 per hour): the one-minute step of the model puts the curves up to %2 % off the exact solution (within 5 % up to about 3 per hour). For exact numbers choose a smaller r.</source>
+        <translation>Diese Bakterien wachsen schnell (μ(S0) − m = %1 pro Stunde): Der Minutenschritt des Modells rückt die Kurven bis zu %2 % von der exakten Lösung ab (bis etwa 3 pro Stunde unter 5 %). Für genaue Zahlen wählen Sie ein kleineres r.</translation>
+    </message>
+    <message>
+        <source>Biomass N [g/l]</source>
+        <translation>Biomasse N [g/l]</translation>
+    </message>
+    <message>
+        <source>no lag</source>
+        <translation>ohne Lag-Phase</translation>
+    </message>
+    <message>
+        <source>lag %1 h</source>
+        <translation>Lag-Phase %1 h</translation>
+    </message>
+    <message>
+        <source>no end hour</source>
+        <translation>ohne Laufende</translation>
+    </message>
+    <message>
+        <source>ends at %1 h</source>
+        <translation>endet nach %1 h</translation>
+    </message>
+    <message>
+        <source>levelled off at t = %1 h (within 1 % of N0 + γ·S0)</source>
+        <translation>Plateau ab t = %1 h (bis auf 1 % bei N0 + γ·S0)</translation>
+    </message>
+    <message>
+        <source>slope at the start μ(S0) − m = %1 per h, %2 decades per h; doubling time ln 2 / (μ(S0) − m) = %3 h</source>
+        <translation>Steigung am Anfang μ(S0) − m = %1 pro h, %2 Dekaden pro h; Verdopplungszeit ln 2 / (μ(S0) − m) = %3 h</translation>
+    </message>
+    <message>
+        <source>μ(S0) − m = %1 per h: the biomass cannot grow; it halves every ln 2 / (m − μ(S0)) = %2 h</source>
+        <translation>μ(S0) − m = %1 pro h: Die Biomasse kann nicht wachsen; sie halbiert sich alle ln 2 / (m − μ(S0)) = %2 h</translation>
+    </message>
+    <message>
+        <source>μ(S0) − m = 0: the biomass cannot grow</source>
+        <translation>μ(S0) − m = 0: Die Biomasse kann nicht wachsen</translation>
+    </message>
+    <message>
+        <source>lag</source>
+        <translation>Lag-Phase</translation>
+    </message>
+    <message>
+        <source>%1!</source>
+        <translation>%1!</translation>
+    </message>
+    <message>
+        <source>With --graph: the biomass axis in decades, with the slope mu(S0) - m and the doubling time of the culture at its start, as the Graph window&apos;s &quot;Log scale&quot; option does.</source>
+        <translation>Mit --graph: die Biomasseachse in Zehnerpotenzen, mit der Steigung mu(S0) - m und der Verdopplungszeit der Kultur an ihrem Anfang, wie die Option „Logarithmische Skala“ des Diagrammfensters.</translation>
+    </message>
+    <message>
+        <source>Use the window&apos;s values</source>
+        <translation>Werte des Fensters verwenden</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>%1 verwenden</translation>
     </message>
 </context>
 <context>
@@ -769,10 +855,6 @@ geben Sie --lag und --end-at an.
         <translation>Biomasse der Bakterien, in g/l</translation>
     </message>
     <message>
-        <source>Change of the biomass over the last minute, in g/l; green when it grows, red when it declines</source>
-        <translation>Änderung der Biomasse in der letzten Minute, in g/l; grün, wenn sie wächst, rot, wenn sie abnimmt</translation>
-    </message>
-    <message>
         <source>Nutrient concentration, in g/l</source>
         <translation>Nährstoffkonzentration, in g/l</translation>
     </message>
@@ -832,6 +914,14 @@ geben Sie --lag und --end-at an.
         <source>Lag time in hours, before which the bacteria do not grow (0 for none)</source>
         <translation>Dauer der Lag-Phase in Stunden, in der die Bakterien nicht wachsen (0 für keine)</translation>
     </message>
+    <message>
+        <source>Change of the biomass over the last model minute, not over the hour shown, in g/l; green when it grows, red when it declines</source>
+        <translation>Änderung der Biomasse in der letzten Modellminute, nicht in der gezeigten Stunde, in g/l; grün, wenn sie wächst, rot, wenn sie abnimmt</translation>
+    </message>
+    <message>
+        <source>ΔN: the change of the biomass over the last model minute, not over the hour shown</source>
+        <translation>ΔN: die Änderung der Biomasse in der letzten Modellminute, nicht in der gezeigten Stunde</translation>
+    </message>
 </context>
 <context>
     <name>TfKelvoxG</name>
@@ -873,7 +963,7 @@ geben Sie --lag und --end-at an.
     </message>
     <message>
         <source>Clear kept curves</source>
-        <translation>Gemerkte löschen</translation>
+        <translation>Kurven vergessen</translation>
     </message>
     <message>
         <source>Real units (g/l, hours)</source>

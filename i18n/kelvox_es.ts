@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Bacteria (*)</source>
-        <translation>Bacteria (*)</translation>
+        <translation>Bacterias (*)</translation>
     </message>
     <message>
         <source>Nutrient (*)</source>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Bacteria N [g/l]</source>
-        <translation>Bacteria N [g/l]</translation>
+        <translation>Bacterias N [g/l]</translation>
     </message>
     <message>
         <source>Nutrient S [g/l]</source>
@@ -218,14 +218,6 @@
     <message>
         <source>largest biomass at t = %1 h</source>
         <translation>biomasa máxima en t = %1 h</translation>
-    </message>
-    <message>
-        <source>r ≤ m: μ − m is below 0 at any S, the biomass cannot grow</source>
-        <translation>r ≤ m: μ − m es menor que 0 con cualquier S, la biomasa no puede crecer</translation>
-    </message>
-    <message>
-        <source>slope μ − m = r − m = %1 per h while S ≫ a; doubling time ln 2 / (r − m) = %2 h</source>
-        <translation>pendiente μ − m = r − m = %1 por h mientras S ≫ a; tiempo de duplicación ln 2 / (r − m) = %2 h</translation>
     </message>
     <message>
         <source>current values</source>
@@ -268,10 +260,6 @@ fase: %6</translation>
     <message>
         <source>Export run data per minute</source>
         <translation>Exportar datos de la ejecución por minuto</translation>
-    </message>
-    <message>
-        <source>CSV table (*.csv)</source>
-        <translation>Tabla CSV (*.csv)</translation>
     </message>
     <message>
         <source>Could not write &quot;%1&quot;: %2</source>
@@ -395,11 +383,7 @@ fase: %6</translation>
     </message>
     <message>
         <source>With --graph: design, the default, draws the window&apos;s normalised graph; real draws biomass and nutrient in g/l on two axes over hours, with round ticks and a grid, as the Graph window&apos;s &quot;Real units&quot; option does.</source>
-        <translation>Con --graph: design, el valor predeterminado, dibuja la gráfica normalizada de la ventana; real dibuja la biomasa y el nutriente en g/l en dos ejes frente a las horas, con marcas redondas y una cuadrícula, como la opción &quot;Unidades reales&quot; de la ventana de la gráfica.</translation>
-    </message>
-    <message>
-        <source>With --graph: the biomass axis in decades, with the slope r - m and the doubling time of the exponential phase, as the Graph window&apos;s &quot;Log scale&quot; option does.</source>
-        <translation>Con --graph: el eje de la biomasa en décadas, con la pendiente r - m y el tiempo de duplicación de la fase exponencial, como la opción &quot;Escala logarítmica&quot; de la ventana de la gráfica.</translation>
+        <translation>Con --graph: design, el valor predeterminado, dibuja la gráfica normalizada de la ventana; real dibuja la biomasa y el nutriente en g/l en dos ejes frente a las horas, con marcas en valores redondos y una cuadrícula, como la opción «Unidades reales» de la ventana de la gráfica.</translation>
     </message>
     <message>
         <source>Show this text and exit.</source>
@@ -436,22 +420,6 @@ fase: %6</translation>
     <message>
         <source>--units real and --log need --graph FILE</source>
         <translation>--units real y --log necesitan --graph FILE</translation>
-    </message>
-    <message>
-        <source>Usage: kelvox [OPTION]...
-A classroom simulation of bacterial growth on one nutrient.
-
-Without options Kelvox opens its window. With --series or --graph it plans the
-run as Start does, writes the files and exits; no window opens and no display
-is needed.
-</source>
-        <translation>Uso: kelvox [OPCIÓN]...
-Una simulación para el aula del crecimiento bacteriano sobre un nutriente.
-
-Sin opciones Kelvox abre su ventana. Con --series o --graph planifica la
-ejecución como Iniciar, escribe los archivos y termina; no se abre ninguna
-ventana y no hace falta pantalla.
-</translation>
     </message>
     <message>
         <source>The culture starts as the window&apos;s fields do: %1 on %2,
@@ -509,7 +477,7 @@ puede escribir; 2 con una línea de órdenes errónea.
     </message>
     <message>
         <source>End the run at H hours (a whole number from 1 to 10000) when it would last longer, as with Settings &gt; End the run at.</source>
-        <translation>Terminar la ejecución a las H horas (un número entero de 1 a 10000) si fuera a durar más, como con Configuración &gt; Terminar la ejecución a las...</translation>
+        <translation>Termina la ejecución tras H horas (un número entero de 1 a 10000) si fuera a durar más, como con Configuración &gt; Terminar la ejecución tras.</translation>
     </message>
     <message>
         <source>The window&apos;s settings of the lag and the end of the run do not apply here:
@@ -518,6 +486,124 @@ give --lag and --end-at.
         <translation>Aquí no valen los ajustes de la ventana para la latencia y el final de la
 ejecución: indique --lag y --end-at.
 </translation>
+    </message>
+    <message>
+        <source>Display size</source>
+        <translation>Tamaño de la pantalla</translation>
+    </message>
+    <message>
+        <source>The windows at %1 would not fit this screen of %2 x %3 pixels. Kelvox uses Automatic instead.</source>
+        <translation>Las ventanas al %1 no cabrían en esta pantalla de %2 x %3 píxeles. Kelvox usa Automático en su lugar.</translation>
+    </message>
+    <message>
+        <source>(too large for this screen)</source>
+        <translation>(demasiado grande para esta pantalla)</translation>
+    </message>
+    <message>
+        <source>Settings not saved</source>
+        <translation>Configuración no guardada</translation>
+    </message>
+    <message>
+        <source>Your settings cannot be saved in &quot;%1&quot;. The choices you make hold until Kelvox ends.</source>
+        <translation>Su configuración no se puede guardar en &quot;%1&quot;. Lo que elija vale hasta que Kelvox termine.</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;; did you mean %2?</source>
+        <translation>opción desconocida &quot;%1&quot;; ¿quiso decir %2?</translation>
+    </message>
+    <message>
+        <source>--series and --graph name the same file &quot;%1&quot;</source>
+        <translation>--series y --graph nombran el mismo archivo &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Usage: kelvox [OPTION]...</source>
+        <translation>Uso: kelvox [OPCIÓN]...</translation>
+    </message>
+    <message>
+        <source>A classroom simulation of bacterial growth on one nutrient.
+
+Without options Kelvox opens its window. With --series or --graph it plans the
+run as Start does, writes the files and exits; no window opens and no display
+is needed.
+</source>
+        <translation>Una simulación para el aula del crecimiento bacteriano sobre un nutriente.
+
+Sin opciones Kelvox abre su ventana. Con --series o --graph planifica la
+ejecución como Iniciar, escribe los archivos y termina; no se abre ninguna
+ventana y no hace falta pantalla.
+</translation>
+    </message>
+    <message>
+        <source>Kelvox writes only into files, FIFOs, terminals and /dev/null</source>
+        <translation>Kelvox solo escribe en archivos, FIFOs, terminales y /dev/null</translation>
+    </message>
+    <message>
+        <source>Table for a spreadsheet in this computer&apos;s regional settings (*.csv)</source>
+        <translation>Tabla para una hoja de cálculo con la configuración regional de este equipo (*.csv)</translation>
+    </message>
+    <message>
+        <source>Plain CSV: decimal point, comma, English headers (*.csv)</source>
+        <translation>CSV simple: punto decimal, coma, encabezados en inglés (*.csv)</translation>
+    </message>
+    <message>
+        <source>These bacteria grow fast (μ(S0) − m = %1 per hour): the one-minute step of the model puts the curves up to %2 % off the exact solution (within 5 % up to about 3 per hour). For exact numbers choose a smaller r.</source>
+        <translation>Estas bacterias crecen rápido (μ(S0) − m = %1 por hora): el paso de un minuto del modelo aleja las curvas hasta un %2 % de la solución exacta (menos del 5 % hasta unos 3 por hora). Para cifras exactas elija una r menor.</translation>
+    </message>
+    <message>
+        <source>Biomass N [g/l]</source>
+        <translation>Biomasa N [g/l]</translation>
+    </message>
+    <message>
+        <source>no lag</source>
+        <translation>sin latencia</translation>
+    </message>
+    <message>
+        <source>lag %1 h</source>
+        <translation>latencia %1 h</translation>
+    </message>
+    <message>
+        <source>no end hour</source>
+        <translation>sin hora final</translation>
+    </message>
+    <message>
+        <source>ends at %1 h</source>
+        <translation>termina a las %1 h</translation>
+    </message>
+    <message>
+        <source>levelled off at t = %1 h (within 1 % of N0 + γ·S0)</source>
+        <translation>estabilizada en t = %1 h (a menos del 1 % de N0 + γ·S0)</translation>
+    </message>
+    <message>
+        <source>slope at the start μ(S0) − m = %1 per h, %2 decades per h; doubling time ln 2 / (μ(S0) − m) = %3 h</source>
+        <translation>pendiente al inicio μ(S0) − m = %1 por h, %2 décadas por h; tiempo de duplicación ln 2 / (μ(S0) − m) = %3 h</translation>
+    </message>
+    <message>
+        <source>μ(S0) − m = %1 per h: the biomass cannot grow; it halves every ln 2 / (m − μ(S0)) = %2 h</source>
+        <translation>μ(S0) − m = %1 por h: la biomasa no puede crecer; se reduce a la mitad cada ln 2 / (m − μ(S0)) = %2 h</translation>
+    </message>
+    <message>
+        <source>μ(S0) − m = 0: the biomass cannot grow</source>
+        <translation>μ(S0) − m = 0: la biomasa no puede crecer</translation>
+    </message>
+    <message>
+        <source>lag</source>
+        <translation>latencia</translation>
+    </message>
+    <message>
+        <source>%1!</source>
+        <translation>%1!</translation>
+    </message>
+    <message>
+        <source>With --graph: the biomass axis in decades, with the slope mu(S0) - m and the doubling time of the culture at its start, as the Graph window&apos;s &quot;Log scale&quot; option does.</source>
+        <translation>Con --graph: el eje de la biomasa en décadas, con la pendiente mu(S0) - m y el tiempo de duplicación del cultivo al inicio, como la opción «Escala logarítmica» de la ventana de la gráfica.</translation>
+    </message>
+    <message>
+        <source>Use the window&apos;s values</source>
+        <translation>Usar los valores de la ventana</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>Usar %1</translation>
     </message>
 </context>
 <context>
@@ -528,19 +614,19 @@ ejecución: indique --lag y --end-at.
     </message>
     <message>
         <source>Time t</source>
-        <translation>Hora t</translation>
+        <translation>Tiempo</translation>
     </message>
     <message>
         <source>Bacteria N</source>
-        <translation>Bacteria N</translation>
+        <translation>Bact. N</translation>
     </message>
     <message>
         <source>Bacteria ΔN</source>
-        <translation>Cambio ΔN</translation>
+        <translation>Bact. ΔN</translation>
     </message>
     <message>
         <source>Nutrient S</source>
-        <translation>Nutriente</translation>
+        <translation>Nutr. S</translation>
     </message>
     <message>
         <source>Nutrient</source>
@@ -564,7 +650,7 @@ ejecución: indique --lag y --end-at.
     </message>
     <message>
         <source>Bacteria</source>
-        <translation>Bacteria</translation>
+        <translation>Bacterias</translation>
     </message>
     <message>
         <source>Name</source>
@@ -692,7 +778,7 @@ ejecución: indique --lag y --end-at.
     </message>
     <message>
         <source>Display size</source>
-        <translation>Tamaño de la pantalla</translation>
+        <translation>Tamaño de visualización</translation>
     </message>
     <message>
         <source>System default</source>
@@ -700,7 +786,7 @@ ejecución: indique --lag y --end-at.
     </message>
     <message>
         <source>A new language shows at the next start</source>
-        <translation>Un idioma nuevo se muestra en el siguiente inicio</translation>
+        <translation>El nuevo idioma se aplicará al volver a iniciar el programa</translation>
     </message>
     <message>
         <source>Fit to screen</source>
@@ -771,10 +857,6 @@ ejecución: indique --lag y --end-at.
         <translation>Biomasa de las bacterias, en g/l</translation>
     </message>
     <message>
-        <source>Change of the biomass over the last minute, in g/l; green when it grows, red when it declines</source>
-        <translation>Cambio de la biomasa en el último minuto, en g/l; verde cuando crece, rojo cuando disminuye</translation>
-    </message>
-    <message>
         <source>Nutrient concentration, in g/l</source>
         <translation>Concentración de nutriente, en g/l</translation>
     </message>
@@ -812,7 +894,7 @@ ejecución: indique --lag y --end-at.
     </message>
     <message>
         <source>End the run at...</source>
-        <translation>Terminar la ejecución a las...</translation>
+        <translation>Terminar la ejecución tras...</translation>
     </message>
     <message>
         <source>Lag phase...</source>
@@ -820,7 +902,7 @@ ejecución: indique --lag y --end-at.
     </message>
     <message>
         <source>End the run at</source>
-        <translation>Terminar la ejecución a las</translation>
+        <translation>Terminar la ejecución tras</translation>
     </message>
     <message>
         <source>Largest simulated time of a run in hours (empty for none)</source>
@@ -833,6 +915,14 @@ ejecución: indique --lag y --end-at.
     <message>
         <source>Lag time in hours, before which the bacteria do not grow (0 for none)</source>
         <translation>Tiempo de latencia en horas, durante el cual las bacterias no crecen (0 para ninguno)</translation>
+    </message>
+    <message>
+        <source>Change of the biomass over the last model minute, not over the hour shown, in g/l; green when it grows, red when it declines</source>
+        <translation>Cambio de la biomasa en el último minuto del modelo, no en la hora mostrada, en g/l; verde cuando crece, rojo cuando disminuye</translation>
+    </message>
+    <message>
+        <source>ΔN: the change of the biomass over the last model minute, not over the hour shown</source>
+        <translation>ΔN: el cambio de la biomasa en el último minuto del modelo, no en la hora mostrada</translation>
     </message>
 </context>
 <context>

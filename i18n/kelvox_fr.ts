@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Unable to open file &quot;%1&quot;</source>
-        <translation>Impossible d&apos;ouvrir le fichier &quot;%1&quot;</translation>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Bacteria growth on 1 substrate (based on extended Monod model).</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>The culture does not come to its end within 10000 hours</source>
-        <translation>La culture n&apos;arrive pas à son terme en 10000 heures</translation>
+        <translation>La culture n&apos;arrive pas à son terme en 10&#xa0;000 heures</translation>
     </message>
     <message>
         <source>With these values the biomass can only decline: the growth rate r is not above the maintenance m. For growth choose a smaller m (0 needs Settings &gt; Allow zero maintenance).</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is an invalid float</source>
-        <translation>&quot;%1&quot; n&apos;est pas un nombre valide</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre valide</translation>
     </message>
     <message>
         <source>File not found</source>
@@ -220,14 +220,6 @@
         <translation>biomasse maximale à t = %1 h</translation>
     </message>
     <message>
-        <source>r ≤ m: μ − m is below 0 at any S, the biomass cannot grow</source>
-        <translation>r ≤ m&#xa0;: μ − m est inférieur à 0 pour tout S, la biomasse ne peut pas croître</translation>
-    </message>
-    <message>
-        <source>slope μ − m = r − m = %1 per h while S ≫ a; doubling time ln 2 / (r − m) = %2 h</source>
-        <translation>pente μ − m = r − m = %1 par h tant que S ≫ a&#xa0;; temps de doublement ln 2 / (r − m) = %2 h</translation>
-    </message>
-    <message>
         <source>current values</source>
         <translation>valeurs actuelles</translation>
     </message>
@@ -270,12 +262,8 @@ phase&#xa0;: %6</translation>
         <translation>Exporter les données de l&apos;essai par minute</translation>
     </message>
     <message>
-        <source>CSV table (*.csv)</source>
-        <translation>Tableau CSV (*.csv)</translation>
-    </message>
-    <message>
         <source>Could not write &quot;%1&quot;: %2</source>
-        <translation>Impossible d&apos;écrire &quot;%1&quot;&#xa0;: %2</translation>
+        <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>writing failed</source>
@@ -307,7 +295,7 @@ phase&#xa0;: %6</translation>
     </message>
     <message>
         <source>Invalid data: %1!</source>
-        <translation>Données non valides&#xa0;: %1!</translation>
+        <translation>Données non valides&#xa0;: %1&#x202f;!</translation>
     </message>
     <message>
         <source>%1 h</source>
@@ -335,11 +323,11 @@ phase&#xa0;: %6</translation>
     </message>
     <message>
         <source>The end of the run must be a whole number of hours from 1 to 10000</source>
-        <translation>La fin de l&apos;essai doit être un nombre entier d&apos;heures de 1 à 10000</translation>
+        <translation>La fin de l&apos;essai doit être un nombre entier d&apos;heures de 1 à 10&#xa0;000</translation>
     </message>
     <message>
         <source>The lag time must be from 0 to 10000 hours</source>
-        <translation>Le temps de latence doit être compris entre 0 et 10000 heures</translation>
+        <translation>Le temps de latence doit être compris entre 0 et 10&#xa0;000 heures</translation>
     </message>
     <message>
         <source>end of lag</source>
@@ -347,15 +335,15 @@ phase&#xa0;: %6</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not a number; write it with a decimal point, as in 0.25</source>
-        <translation>%1&#xa0;: &quot;%2&quot; n&apos;est pas un nombre&#xa0;; écrivez-le avec un point décimal, comme 0.25</translation>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas un nombre&#xa0;; écrivez-le avec un point décimal, comme 0.25</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ends neither in .png nor in .svg</source>
-        <translation>%1&#xa0;: &quot;%2&quot; ne se termine ni par .png ni par .svg</translation>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» ne se termine ni par .png ni par .svg</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is neither design nor real</source>
-        <translation>%1&#xa0;: &quot;%2&quot; n&apos;est ni design ni real</translation>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est ni design ni real</translation>
     </message>
     <message>
         <source>Take the bacteria, the nutrient, r and a from a sample file, as the Samples button does.</source>
@@ -399,7 +387,7 @@ phase&#xa0;: %6</translation>
     </message>
     <message>
         <source>End the run at H hours (a whole number from 1 to 10000) when it would last longer, as with Settings &gt; End the run at.</source>
-        <translation>Terminer l&apos;essai à H heures (un nombre entier de 1 à 10000) s&apos;il devait durer plus, comme avec Réglages &gt; Terminer l&apos;essai à.</translation>
+        <translation>Terminer l&apos;essai après H heures (un nombre entier de 1 à 10&#xa0;000) s&apos;il devait durer plus, comme avec Réglages &gt; Terminer l&apos;essai après.</translation>
     </message>
     <message>
         <source>Write the run as CSV, one row per simulated hour, as the run shows it; - writes to standard output.</source>
@@ -415,11 +403,7 @@ phase&#xa0;: %6</translation>
     </message>
     <message>
         <source>With --graph: design, the default, draws the window&apos;s normalised graph; real draws biomass and nutrient in g/l on two axes over hours, with round ticks and a grid, as the Graph window&apos;s &quot;Real units&quot; option does.</source>
-        <translation>Avec --graph&#xa0;: design, la valeur par défaut, trace le graphique normalisé de la fenêtre&#xa0;; real trace la biomasse et le nutriment en g/l sur deux axes en fonction des heures, avec des graduations rondes et une grille, comme l&apos;option «&#xa0;Unités réelles&#xa0;» de la fenêtre du graphique.</translation>
-    </message>
-    <message>
-        <source>With --graph: the biomass axis in decades, with the slope r - m and the doubling time of the exponential phase, as the Graph window&apos;s &quot;Log scale&quot; option does.</source>
-        <translation>Avec --graph&#xa0;: l&apos;axe de la biomasse en décades, avec la pente r - m et le temps de doublement de la phase exponentielle, comme l&apos;option «&#xa0;Échelle log&#xa0;» de la fenêtre du graphique.</translation>
+        <translation>Avec --graph&#xa0;: design, la valeur par défaut, trace le graphique normalisé de la fenêtre&#xa0;; real trace la biomasse et le nutriment en g/l sur deux axes en fonction des heures, avec des graduations à des valeurs rondes et une grille, comme l&apos;option «&#xa0;Unités réelles&#xa0;» de la fenêtre du graphique.</translation>
     </message>
     <message>
         <source>Show this text and exit.</source>
@@ -431,11 +415,11 @@ phase&#xa0;: %6</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;; options begin with --</source>
-        <translation>argument inattendu &quot;%1&quot;&#xa0;; les options commencent par --</translation>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»&#xa0;; les options commencent par --</translation>
     </message>
     <message>
         <source>unknown option &quot;%1&quot;</source>
-        <translation>option inconnue &quot;%1&quot;</translation>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
@@ -456,22 +440,6 @@ phase&#xa0;: %6</translation>
     <message>
         <source>--units real and --log need --graph FILE</source>
         <translation>--units real et --log demandent --graph FILE</translation>
-    </message>
-    <message>
-        <source>Usage: kelvox [OPTION]...
-A classroom simulation of bacterial growth on one nutrient.
-
-Without options Kelvox opens its window. With --series or --graph it plans the
-run as Start does, writes the files and exits; no window opens and no display
-is needed.
-</source>
-        <translation>Utilisation&#xa0;: kelvox [OPTION]...
-Une simulation de la croissance bactérienne sur un nutriment, pour la classe.
-
-Sans option, Kelvox ouvre sa fenêtre. Avec --series ou --graph, il planifie
-l&apos;essai comme Démarrer, écrit les fichiers et se termine&#xa0;; aucune fenêtre
-ne s&apos;ouvre et aucun écran n&apos;est nécessaire.
-</translation>
     </message>
     <message>
         <source>The culture starts as the window&apos;s fields do: %1 on %2,
@@ -519,6 +487,124 @@ alors aucun fichier n&apos;est écrit, ou pour un fichier qui ne peut pas être
         <source>Examples:</source>
         <translation>Exemples&#xa0;:</translation>
     </message>
+    <message>
+        <source>Display size</source>
+        <translation>Taille d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>The windows at %1 would not fit this screen of %2 x %3 pixels. Kelvox uses Automatic instead.</source>
+        <translation>Les fenêtres à %1 ne tiendraient pas sur cet écran de %2 x %3 pixels. Kelvox utilise Automatique à la place.</translation>
+    </message>
+    <message>
+        <source>(too large for this screen)</source>
+        <translation>(trop grande pour cet écran)</translation>
+    </message>
+    <message>
+        <source>Settings not saved</source>
+        <translation>Réglages non enregistrés</translation>
+    </message>
+    <message>
+        <source>Your settings cannot be saved in &quot;%1&quot;. The choices you make hold until Kelvox ends.</source>
+        <translation>Vos réglages ne peuvent pas être enregistrés dans &quot;%1&quot;. Vos choix valent jusqu&apos;à la fin de Kelvox.</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;; did you mean %2?</source>
+        <translation>option inconnue &quot;%1&quot;&#xa0;; vouliez-vous dire %2&#xa0;?</translation>
+    </message>
+    <message>
+        <source>--series and --graph name the same file &quot;%1&quot;</source>
+        <translation>--series et --graph désignent le même fichier &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Usage: kelvox [OPTION]...</source>
+        <translation>Utilisation&#xa0;: kelvox [OPTION]...</translation>
+    </message>
+    <message>
+        <source>A classroom simulation of bacterial growth on one nutrient.
+
+Without options Kelvox opens its window. With --series or --graph it plans the
+run as Start does, writes the files and exits; no window opens and no display
+is needed.
+</source>
+        <translation>Une simulation de la croissance bactérienne sur un nutriment, pour la classe.
+
+Sans option, Kelvox ouvre sa fenêtre. Avec --series ou --graph, il planifie
+l&apos;essai comme Démarrer, écrit les fichiers et se termine&#xa0;; aucune fenêtre
+ne s&apos;ouvre et aucun écran n&apos;est nécessaire.
+</translation>
+    </message>
+    <message>
+        <source>Kelvox writes only into files, FIFOs, terminals and /dev/null</source>
+        <translation>Kelvox n&apos;écrit que dans des fichiers, des FIFO, des terminaux et /dev/null</translation>
+    </message>
+    <message>
+        <source>Table for a spreadsheet in this computer&apos;s regional settings (*.csv)</source>
+        <translation>Tableau pour un tableur dans les paramètres régionaux de cet ordinateur (*.csv)</translation>
+    </message>
+    <message>
+        <source>Plain CSV: decimal point, comma, English headers (*.csv)</source>
+        <translation>CSV simple&#xa0;: point décimal, virgule, en-têtes en anglais (*.csv)</translation>
+    </message>
+    <message>
+        <source>These bacteria grow fast (μ(S0) − m = %1 per hour): the one-minute step of the model puts the curves up to %2 % off the exact solution (within 5 % up to about 3 per hour). For exact numbers choose a smaller r.</source>
+        <translation>Ces bactéries croissent vite (μ(S0) − m = %1 par heure)&#xa0;: le pas d&apos;une minute du modèle écarte les courbes jusqu&apos;à %2&#xa0;% de la solution exacte (moins de 5&#xa0;% jusqu&apos;à 3 par heure environ). Pour des valeurs exactes, diminuez r.</translation>
+    </message>
+    <message>
+        <source>Biomass N [g/l]</source>
+        <translation>Biomasse N [g/l]</translation>
+    </message>
+    <message>
+        <source>no lag</source>
+        <translation>sans latence</translation>
+    </message>
+    <message>
+        <source>lag %1 h</source>
+        <translation>latence %1 h</translation>
+    </message>
+    <message>
+        <source>no end hour</source>
+        <translation>sans heure de fin</translation>
+    </message>
+    <message>
+        <source>ends at %1 h</source>
+        <translation>finit à %1 h</translation>
+    </message>
+    <message>
+        <source>levelled off at t = %1 h (within 1 % of N0 + γ·S0)</source>
+        <translation>stabilisée à t = %1 h (à 1&#xa0;% près de N0 + γ·S0)</translation>
+    </message>
+    <message>
+        <source>slope at the start μ(S0) − m = %1 per h, %2 decades per h; doubling time ln 2 / (μ(S0) − m) = %3 h</source>
+        <translation>pente au départ μ(S0) − m = %1 par h, %2 décades par h&#xa0;; temps de doublement ln 2 / (μ(S0) − m) = %3 h</translation>
+    </message>
+    <message>
+        <source>μ(S0) − m = %1 per h: the biomass cannot grow; it halves every ln 2 / (m − μ(S0)) = %2 h</source>
+        <translation>μ(S0) − m = %1 par h&#xa0;: la biomasse ne peut pas croître&#xa0;; elle diminue de moitié toutes les ln 2 / (m − μ(S0)) = %2 h</translation>
+    </message>
+    <message>
+        <source>μ(S0) − m = 0: the biomass cannot grow</source>
+        <translation>μ(S0) − m = 0&#xa0;: la biomasse ne peut pas croître</translation>
+    </message>
+    <message>
+        <source>lag</source>
+        <translation>latence</translation>
+    </message>
+    <message>
+        <source>%1!</source>
+        <translation>%1&#x202f;!</translation>
+    </message>
+    <message>
+        <source>With --graph: the biomass axis in decades, with the slope mu(S0) - m and the doubling time of the culture at its start, as the Graph window&apos;s &quot;Log scale&quot; option does.</source>
+        <translation>Avec --graph&#xa0;: l&apos;axe de la biomasse en décades, avec la pente mu(S0) - m et le temps de doublement de la culture à son départ, comme l&apos;option «&#xa0;Échelle log&#xa0;» de la fenêtre du graphique.</translation>
+    </message>
+    <message>
+        <source>Use the window&apos;s values</source>
+        <translation>Utiliser les valeurs de la fenêtre</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>Utiliser %1</translation>
+    </message>
 </context>
 <context>
     <name>TfKelvox</name>
@@ -528,7 +614,7 @@ alors aucun fichier n&apos;est écrit, ou pour un fichier qui ne peut pas être
     </message>
     <message>
         <source>Time t</source>
-        <translation>Temps</translation>
+        <translation>Temps t</translation>
     </message>
     <message>
         <source>Bacteria N</source>
@@ -540,7 +626,7 @@ alors aucun fichier n&apos;est écrit, ou pour un fichier qui ne peut pas être
     </message>
     <message>
         <source>Nutrient S</source>
-        <translation>Subst. S</translation>
+        <translation>Nutr. S</translation>
     </message>
     <message>
         <source>Nutrient</source>
@@ -728,7 +814,7 @@ alors aucun fichier n&apos;est écrit, ou pour un fichier qui ne peut pas être
     </message>
     <message>
         <source>End the run at...</source>
-        <translation>Terminer l&apos;essai à...</translation>
+        <translation>Terminer l&apos;essai après...</translation>
     </message>
     <message>
         <source>Lag phase...</source>
@@ -779,10 +865,6 @@ alors aucun fichier n&apos;est écrit, ou pour un fichier qui ne peut pas être
         <translation>Biomasse des bactéries, en g/l</translation>
     </message>
     <message>
-        <source>Change of the biomass over the last minute, in g/l; green when it grows, red when it declines</source>
-        <translation>Variation de la biomasse au cours de la dernière minute, en g/l&#xa0;; en vert quand elle augmente, en rouge quand elle diminue</translation>
-    </message>
-    <message>
         <source>Nutrient concentration, in g/l</source>
         <translation>Concentration en nutriment, en g/l</translation>
     </message>
@@ -820,7 +902,7 @@ alors aucun fichier n&apos;est écrit, ou pour un fichier qui ne peut pas être
     </message>
     <message>
         <source>End the run at</source>
-        <translation>Terminer l&apos;essai à</translation>
+        <translation>Terminer l&apos;essai après</translation>
     </message>
     <message>
         <source>Largest simulated time of a run in hours (empty for none)</source>
@@ -833,6 +915,14 @@ alors aucun fichier n&apos;est écrit, ou pour un fichier qui ne peut pas être
     <message>
         <source>Lag time in hours, before which the bacteria do not grow (0 for none)</source>
         <translation>Temps de latence en heures, pendant lequel les bactéries ne croissent pas (0 pour aucun)</translation>
+    </message>
+    <message>
+        <source>Change of the biomass over the last model minute, not over the hour shown, in g/l; green when it grows, red when it declines</source>
+        <translation>Variation de la biomasse sur la dernière minute du modèle, pas sur l&apos;heure affichée, en g/l&#xa0;; vert quand elle croît, rouge quand elle décroît</translation>
+    </message>
+    <message>
+        <source>ΔN: the change of the biomass over the last model minute, not over the hour shown</source>
+        <translation>ΔN&#xa0;: la variation de la biomasse sur la dernière minute du modèle, pas sur l&apos;heure affichée</translation>
     </message>
 </context>
 <context>
@@ -875,7 +965,7 @@ alors aucun fichier n&apos;est écrit, ou pour un fichier qui ne peut pas être
     </message>
     <message>
         <source>Clear kept curves</source>
-        <translation>Effacer les courbes</translation>
+        <translation>Oublier les courbes</translation>
     </message>
     <message>
         <source>Real units (g/l, hours)</source>

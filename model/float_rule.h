@@ -4,12 +4,17 @@
 // and an overflow are errors that end the running command; underflow and
 // inexact results are silent. The rule is enforced by reading the processor's
 // exception flags, never by traps, so the arithmetic itself stays plain IEEE
-// double precision.
+// double precision. WebAssembly has no such flags: there each operation's
+// fault is told from its operands and result, and kept in flags of the
+// program's own, read and cleared as the processor's are elsewhere.
 
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 
-#if defined(__x86_64__) && defined(__SSE2__)
+#if defined(__wasm__)
+#define KELVOX_FP_VALUES 1
+#elif defined(__x86_64__) && defined(__SSE2__)
 #define KELVOX_FP_SSE 1
 #else
 #include <cfenv>
@@ -31,9 +36,13 @@ namespace fp {
 // The compiler treats arithmetic as free of side effects and may move it across
 // a read of the flags. An empty asm that claims to modify a value pins every
 // operation producing or consuming it to its side of the volatile flag accesses.
+// SSE registers hold the doubles on x86-64; every other target of GCC and
+// Clang has the general register constraint.
 inline void Pin(double& value) {
-#if defined(__GNUC__)
+#if defined(__GNUC__) && defined(__SSE2__)
   asm volatile("" : "+x"(value));
+#elif defined(__GNUC__)
+  asm volatile("" : "+r"(value));
 #else
   (void)value;
 #endif
@@ -44,8 +53,55 @@ inline void Pin(Values&... values) {
   (Pin(static_cast<double&>(values)), ...);
 }
 
+#ifdef KELVOX_FP_VALUES
+// The faults noted since the last ClearFlags(); per thread, as the processor's
+// flags are.
+inline constexpr unsigned kInvalidBit = 0x01u;
+inline constexpr unsigned kDivisionByZeroBit = 0x02u;
+inline constexpr unsigned kOverflowBit = 0x04u;
+inline thread_local unsigned noted_faults = 0;
+
+// The fault of one addition, subtraction, multiplication or division, told
+// from its values: a not-a-number from operands that are none is invalid; an
+// infinity from finite operands is a division by zero when the divisor is 0
+// (no finite sum, difference or product with 0 is infinite), else an overflow.
+inline unsigned FaultBitsOf(double x, double y, double result) {
+  if (std::isfinite(result)) return 0;
+  if (std::isnan(result)) return (std::isnan(x) || std::isnan(y)) ? 0 : kInvalidBit;
+  if (!std::isfinite(x) || !std::isfinite(y)) return 0;
+  return y == 0.0 ? kDivisionByZeroBit : kOverflowBit;
+}
+#endif
+
+// Gives the result of an operation on x and y. Where the processor keeps no
+// flags, the operation's fault is noted as it would have flagged it.
+// A build of the tests defines KELVOX_FP_NOTE_NOTHING to show that without
+// these notes WebAssembly would let every fault pass.
+inline double Noted(double x, double y, double result) {
+#if defined(KELVOX_FP_VALUES) && !defined(KELVOX_FP_NOTE_NOTHING)
+  noted_faults |= FaultBitsOf(x, y, result);
+#else
+  (void)x;
+  (void)y;
+#endif
+  return result;
+}
+
+// An ordered comparison; one with a not-a-number flags an invalid operation.
+inline bool NotedComparison(double x, double y, bool result) {
+#if defined(KELVOX_FP_VALUES) && !defined(KELVOX_FP_NOTE_NOTHING)
+  if (std::isnan(x) || std::isnan(y)) noted_faults |= kInvalidBit;
+#else
+  (void)x;
+  (void)y;
+#endif
+  return result;
+}
+
 inline void ClearFlags() {
-#ifdef KELVOX_FP_SSE
+#ifdef KELVOX_FP_VALUES
+  noted_faults = 0;
+#elif defined(KELVOX_FP_SSE)
   unsigned csr;
   asm volatile("stmxcsr %0" : "=m"(csr) : : "memory");
   csr &= ~0x3Fu;
@@ -57,12 +113,16 @@ inline void ClearFlags() {
 
 // The memory clobbers keep stored results on their side of the flag accesses.
 inline FloatFault PendingFault() {
-#ifdef KELVOX_FP_SSE
+#if defined(KELVOX_FP_SSE)
   unsigned csr;
   asm volatile("stmxcsr %0" : "=m"(csr) : : "memory");
   if (csr & 0x01u) return FloatFault::kInvalidOperation;
   if (csr & 0x04u) return FloatFault::kDivisionByZero;
   if (csr & 0x08u) return FloatFault::kOverflow;
+#elif defined(KELVOX_FP_VALUES)
+  if (noted_faults & kInvalidBit) return FloatFault::kInvalidOperation;
+  if (noted_faults & kDivisionByZeroBit) return FloatFault::kDivisionByZero;
+  if (noted_faults & kOverflowBit) return FloatFault::kOverflow;
 #else
   if (std::fetestexcept(FE_INVALID)) return FloatFault::kInvalidOperation;
   if (std::fetestexcept(FE_DIVBYZERO)) return FloatFault::kDivisionByZero;
@@ -84,7 +144,7 @@ template <typename Operation>
 inline double Checked(double x, double y, Operation operation) {
   ClearFlags();
   Pin(x, y);
-  double result = operation(x, y);
+  double result = Noted(x, y, operation(x, y));
   Pin(result);
   RaisePendingFault();
   return result;
@@ -127,11 +187,11 @@ struct CheckedArithmetic {
 
 struct PlainArithmetic {
   static constexpr bool kChecked = false;
-  static double Add(double x, double y) { return x + y; }
-  static double Subtract(double x, double y) { return x - y; }
-  static double Multiply(double x, double y) { return x * y; }
-  static double Divide(double x, double y) { return x / y; }
-  static bool Less(double x, double y) { return x < y; }
+  static double Add(double x, double y) { return fp::Noted(x, y, x + y); }
+  static double Subtract(double x, double y) { return fp::Noted(x, y, x - y); }
+  static double Multiply(double x, double y) { return fp::Noted(x, y, x * y); }
+  static double Divide(double x, double y) { return fp::Noted(x, y, x / y); }
+  static bool Less(double x, double y) { return fp::NotedComparison(x, y, x < y); }
 };
 
 // Rounds to the nearest whole number, a half going to the even neighbour.

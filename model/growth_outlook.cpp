@@ -4,12 +4,13 @@
 
 namespace kelvox {
 
+double StartGrowthRate(const GrowthParameters& p) { return (p.r * p.S0) / (p.a + p.S0); }
+
 // Plain comparisons, which are false for a not-a-number: the hint is advice and
 // never an error of its own.
 GrowthOutlook OutlookOf(const GrowthParameters& p) {
   if (p.r <= p.m) return GrowthOutlook::kRateNotAboveMaintenance;
-  const double startRate = (p.r * p.S0) / (p.a + p.S0);
-  if (startRate <= p.m) return GrowthOutlook::kNutrientTooLowForMaintenance;
+  if (StartGrowthRate(p) <= p.m) return GrowthOutlook::kNutrientTooLowForMaintenance;
   return GrowthOutlook::kCanGrow;
 }
 

@@ -15,6 +15,9 @@ enum class GrowthOutlook {
   kNutrientTooLowForMaintenance  // r > m, but mu(S0) <= m
 };
 
+// μ(S0) = r * S0 / (a + S0), per hour, computed as the model step does.
+double StartGrowthRate(const GrowthParameters& parameters);
+
 // Parameters whose arithmetic gives no number (the planning reports those)
 // count as able to grow.
 GrowthOutlook OutlookOf(const GrowthParameters& parameters);

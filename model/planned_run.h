@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "model/growth_parameters.h"
@@ -34,6 +35,19 @@ struct PlannedRun {
 // planning limit still gives a run. The default options give the designed run.
 PlannedRun PlanGrowthRun(const GrowthParameters& parameters, SeriesMode mode,
                          const RunOptions& options = {});
+
+// PlanGrowthRun without the series: the length, the largest biomass and
+// whether the run was cut short.
+PlannedRun PlanGrowthRunLength(const GrowthParameters& parameters, SeriesMode mode,
+                               const RunOptions& options = {});
+
+// Gives `visit` the run-mode state (hours, N and S in g/l) of every series step
+// of a run of that length, index 0 to steps, as FillRunSeries stores them, but
+// without keeping the series: memory stays the same however long the run.
+// Raises FloatingPointError before the first visit.
+void ForEachSeriesStep(const GrowthParameters& parameters, int32_t steps, int32_t hours,
+                       const RunOptions& options,
+                       const std::function<void(double t, double N, double S)>& visit);
 
 // The two halves of PlanGrowthRun, for callers that keep a run's length and its
 // series in places of their own. On an error they leave what was written:

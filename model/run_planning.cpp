@@ -1,6 +1,7 @@
 #include "model/run_planning.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "model/float_rule.h"
@@ -157,15 +158,12 @@ bool PlanRunLength(const GrowthParameters& p, SeriesMode mode, int32_t& steps, i
 
 namespace {
 
-void StartSeries(double N0, double S0, int32_t steps, std::vector<double>& time,
-                 std::vector<double>& bacteria, std::vector<double>& nutrient) {
+void StartSeries(int32_t steps, std::vector<double>& time, std::vector<double>& bacteria,
+                 std::vector<double>& nutrient) {
   for (auto* series : {&time, &bacteria, &nutrient}) {
     series->clear();
     series->reserve(static_cast<size_t>(steps) + 1);
   }
-  time.push_back(0.0);
-  bacteria.push_back(N0);
-  nutrient.push_back(S0);
 }
 
 // The time of step i is computed anew from i, not accumulated, so that the
@@ -181,21 +179,32 @@ int32_t LagSteps(double lagHours, int32_t steps, int32_t hours) {
   return lagSteps;
 }
 
+// Gives `visit` the time, N and S of every series step, 0 (the initial state)
+// to steps, in order.
+template <typename Arithmetic, typename Visit>
+void SimulateSeriesSteps(const GrowthParameters& p, int32_t steps, int32_t hours, double lagHours,
+                         Visit&& visit) {
+  const double seriesStep = static_cast<double>(hours) / static_cast<double>(steps);
+  double N = p.N0;
+  double S = p.S0;
+  visit(0.0, N, S);
+  const int32_t lagSteps = LagSteps(lagHours, steps, hours);
+  for (int32_t i = 1; i <= steps; ++i) {
+    if (i > lagSteps) ModelStepWith<Arithmetic>(N, S, p.r, p.a, p.gamma, p.m, seriesStep);
+    visit(SeriesTime(i, steps, hours), N, S);
+  }
+}
+
 template <typename Arithmetic>
 void SimulateSeries(const GrowthParameters& p, int32_t steps, int32_t hours, double lagHours,
                     std::vector<double>& time, std::vector<double>& bacteria,
                     std::vector<double>& nutrient) {
-  StartSeries(p.N0, p.S0, steps, time, bacteria, nutrient);
-  const double seriesStep = static_cast<double>(hours) / static_cast<double>(steps);
-  double N = p.N0;
-  double S = p.S0;
-  const int32_t lagSteps = LagSteps(lagHours, steps, hours);
-  for (int32_t i = 1; i <= steps; ++i) {
-    if (i > lagSteps) ModelStepWith<Arithmetic>(N, S, p.r, p.a, p.gamma, p.m, seriesStep);
-    time.push_back(SeriesTime(i, steps, hours));
+  StartSeries(steps, time, bacteria, nutrient);
+  SimulateSeriesSteps<Arithmetic>(p, steps, hours, lagHours, [&](double t, double N, double S) {
+    time.push_back(t);
     bacteria.push_back(N);
     nutrient.push_back(S);
-  }
+  });
 }
 
 // Graph mode: biomass divided by a * gamma, nutrient by a, element by element.
@@ -235,10 +244,37 @@ void FillRunSeries(const GrowthParameters& p, SeriesMode mode, int32_t steps, in
                                             nutrient);
 }
 
-PlannedRun PlanGrowthRun(const GrowthParameters& parameters, SeriesMode mode,
-                         const RunOptions& options) {
+void ForEachSeriesStep(const GrowthParameters& p, int32_t steps, int32_t hours,
+                       const RunOptions& options,
+                       const std::function<void(double t, double N, double S)>& visit) {
+  // A first pass without checks and without a visit finds whether a flag
+  // goes up; then the checked pass raises the error before anything was
+  // visited. The visited pass repeats the same plain arithmetic.
+  double lastN = p.N0;
+  double lastS = p.S0;
+  const auto keepLast = [&](double, double N, double S) {
+    lastN = N;
+    lastS = S;
+  };
+  fp::ClearFlags();
+  SimulateSeriesSteps<PlainArithmetic>(p, steps, hours, options.lagHours, keepLast);
+  fp::Pin(lastN, lastS);
+  if (fp::PendingFault() != FloatFault::kNone) {
+    SimulateSeriesSteps<CheckedArithmetic>(p, steps, hours, options.lagHours, keepLast);
+  }
+  SimulateSeriesSteps<PlainArithmetic>(p, steps, hours, options.lagHours, visit);
+}
+
+PlannedRun PlanGrowthRunLength(const GrowthParameters& parameters, SeriesMode mode,
+                               const RunOptions& options) {
   PlannedRun run;
   run.cutShort = PlanRunLength(parameters, mode, run.steps, run.hours, run.maxBiomass, options);
+  return run;
+}
+
+PlannedRun PlanGrowthRun(const GrowthParameters& parameters, SeriesMode mode,
+                         const RunOptions& options) {
+  PlannedRun run = PlanGrowthRunLength(parameters, mode, options);
   FillRunSeries(parameters, mode, run.steps, run.hours, run.time, run.bacteria, run.nutrient,
                 options);
   return run;

@@ -63,6 +63,11 @@ int32_t DisplayScalePercent(DisplaySize choice, PixelSize designed, PixelSize av
   return 100;
 }
 
+bool DisplaySizeFits(DisplaySize choice, PixelSize designed, PixelSize available) {
+  if (choice == DisplaySize::kAutomatic || choice == DisplaySize::kFitToScreen) return true;
+  return DisplayScalePercent(choice, designed, available) <= FitScalePercent(designed, available);
+}
+
 PixelPoint PlaceInside(PixelPoint wanted, PixelSize frame, PixelRect area) {
   const auto place = [](int32_t wantedStart, int32_t length, int32_t areaStart, int32_t areaLength) {
     const int64_t lastStart = int64_t{areaStart} + areaLength - length;

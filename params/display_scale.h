@@ -58,6 +58,11 @@ int32_t FitScalePercent(PixelSize designed, PixelSize available);
 // also when it is larger than 100; the fixed choices are their own percent.
 int32_t DisplayScalePercent(DisplaySize choice, PixelSize designed, PixelSize available);
 
+// Whether the windows drawn as `choice` asks fit into `available`: Automatic
+// and Fit to screen always do; a fixed percent when it is no larger than the
+// fit.
+bool DisplaySizeFits(DisplaySize choice, PixelSize designed, PixelSize available);
+
 // Where a window of `frame` size (frame allowance included) goes when it
 // wants `wanted`: there if it lies inside `area`, else moved in by as little as
 // it takes. A window larger than the area keeps its top-left corner inside, so

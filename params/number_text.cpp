@@ -9,7 +9,15 @@
 #include <system_error>
 #include <utility>
 
+#include "params/decimal_conversion.h"
 #include "params/translated_text.h"
+
+// The standard library's floating-point to_chars and from_chars where it has
+// them; else (emscripten's library) the conversions of decimal_conversion.h,
+// which give the same digits and bits.
+#if defined(__cpp_lib_to_chars)
+#define KELVOX_STANDARD_FLOAT_CHARS 1
+#endif
 
 namespace kelvox {
 
@@ -92,15 +100,12 @@ constexpr int kGuardDigits = 10;
 // No double has a nonzero digit beyond the 1074th decimal.
 constexpr int kLastNonzeroDecimal = 1074;
 
-// value = digits[0].digits[1...] × 10^exponent; no digits stands for zero.
-struct DecimalDigits {
-  std::string digits;
-  int exponent = 0;
-};
-
 // The first `precision` significant digits of a finite positive value,
 // correctly rounded.
 DecimalDigits ScientificDigits(double value, int precision) {
+#ifndef KELVOX_STANDARD_FLOAT_CHARS
+  return ExactRoundedDigits(value, precision);
+#else
   char buffer[kExactPrecision + 16];
   const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value,
                                                      std::chars_format::scientific, precision - 1);
@@ -114,6 +119,7 @@ DecimalDigits ScientificDigits(double value, int precision) {
   if (*cursor == '+') ++cursor;
   std::from_chars(cursor, written.ptr, result.exponent);
   return result;
+#endif
 }
 
 // Whether the digits from index `keep` on read as exactly one half of the
@@ -261,6 +267,9 @@ double ReadWord(std::string_view text, std::size_t start, bool negative, int& er
 // and is free of the locale; out of range it leaves the value alone, so
 // overflow and underflow are told apart by the size of the number.
 double NearestDouble(const std::string& significand, long exponent) {
+#ifndef KELVOX_STANDARD_FLOAT_CHARS
+  return ExactNearestDouble(significand, exponent);
+#else
   if (significand.empty()) return 0.0;
   const std::string text = significand + "e" + std::to_string(exponent);
   double value = 0.0;
@@ -271,6 +280,7 @@ double NearestDouble(const std::string& significand, long exponent) {
     return magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
   }
   return value;
+#endif
 }
 
 }  // namespace
@@ -322,11 +332,15 @@ std::string FixedPointText(double x, int decimals) {
 }
 
 std::string RoundTripNumberText(double x) {
+#ifndef KELVOX_STANDARD_FLOAT_CHARS
+  return ExactShortestText(x);
+#else
   // Without a format, to_chars gives the shortest form that reads back exactly,
   // in the "C" notation whatever the process locale.
   char buffer[32];
   const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, x);
   return std::string(buffer, written.ptr);
+#endif
 }
 
 double LocaleNumberReading(const std::string& text, const NumberSeparators& separators) {

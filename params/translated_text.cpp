@@ -36,4 +36,8 @@ std::string WithArguments(std::string_view text,
   return result;
 }
 
+std::string Isolated(std::string_view userText) {
+  return "\u2068" + std::string(userText) + "\u2069";
+}
+
 }  // namespace kelvox

@@ -27,4 +27,11 @@ std::string Translated(const char* context, const char* source);
 // QString::arg numbers them, so that a translation may reorder them.
 std::string WithArguments(std::string_view text, std::initializer_list<std::string_view> arguments);
 
+// A text of the user's (a name, a file name) for a composed caption, set apart
+// from the words around it for the bidirectional algorithm: between a
+// first-strong isolate (U+2068) and a pop directional isolate (U+2069), so
+// that direction marks and overrides in it end with it and a right-to-left
+// name cannot reorder the caption. Both marks are invisible.
+std::string Isolated(std::string_view userText);
+
 }  // namespace kelvox

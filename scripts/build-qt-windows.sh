@@ -16,7 +16,7 @@
 # KELVOX_QT_JOBS sets how many compilers run at once (default: all cores).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-toolchain="$root/cmake/windows-x64-mingw.cmake"
+toolchain="$root/cmake/toolchains/mingw-w64.cmake"
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/kelvox"
 jobs="${KELVOX_QT_JOBS:-$(nproc)}"
 

@@ -4,11 +4,12 @@
 #   build.sh main      build/        GCC, everything: program, tests, benchmarks
 #   build.sh asan      build-asan/   GCC with AddressSanitizer and UBSan: tests only
 #   build.sh fuzz      build-fuzz/   Clang with libFuzzer: the fuzz targets only
+#   build.sh wasm      build-wasm/   emscripten: the core and its tests for WebAssembly (Node.js)
 #   build.sh windows   build-windows/ MinGW-w64 for 64-bit Windows, against Qt for
 #                                    Windows from scripts/build-qt-windows.sh
 #                                    (built once, then taken from its cache):
-#                                    the program and its tests under wine,
-#                                    beside the program of build/
+#                                    the program, its installer's test and the
+#                                    core's tests under Wine, beside build/
 # Further arguments go to the build tool, e.g. --target kelvox.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -26,15 +27,30 @@ case "$tree" in
         options=(-DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14
                  -DKELVOX_BUILD_GUI=OFF -DKELVOX_BUILD_TESTS=OFF -DKELVOX_BUILD_BENCHMARKS=OFF
                  -DKELVOX_BUILD_FUZZERS=ON -DKELVOX_TEST_PREFIX=fuzz.) ;;
-  # The toolchain comes from this checkout, whichever one built the cached Qt.
+  # Another target, without debug information, which would only slow down
+  # linking and the start of each program in its emulator.
+  wasm) dir="$root/build-wasm"
+        options=("-DCMAKE_TOOLCHAIN_FILE=$root/cmake/toolchains/emscripten.cmake"
+                 -DKELVOX_BUILD_GUI=OFF -DKELVOX_BUILD_BENCHMARKS=OFF -DKELVOX_TEST_PREFIX=wasm.
+                 "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG") ;;
+  # Qt's toolchain file leads to this checkout's own, whichever checkout built
+  # the cached Qt.
   windows) qt="$("$root/scripts/build-qt-windows.sh" | tail -n 1)"
            dir="$root/build-windows"
            options=("-DCMAKE_TOOLCHAIN_FILE=$qt/lib/cmake/Qt6/qt.toolchain.cmake"
-                    "-DQT_CHAINLOAD_TOOLCHAIN_FILE=$root/cmake/windows-x64-mingw.cmake"
+                    "-DQT_CHAINLOAD_TOOLCHAIN_FILE=$root/cmake/toolchains/mingw-w64.cmake"
                     -DKELVOX_BUILD_BENCHMARKS=OFF -DKELVOX_TEST_PREFIX=windows.
+                    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"
                     "-DKELVOX_LINUX_PROGRAM=$root/build/app/kelvox") ;;
   *) echo "unknown build tree: $tree" >&2; exit 2 ;;
 esac
 
+# A tree configured with another toolchain (another Qt for Windows) starts
+# afresh: CMake keeps the toolchain a tree was first configured with.
+toolchain_option="$(printf '%s\n' "${options[@]}" | sed -n 's/^-DCMAKE_TOOLCHAIN_FILE=//p')"
+if [[ -n "$toolchain_option" && -f "$dir/CMakeCache.txt" ]] &&
+   ! grep -qsF "include(\"$toolchain_option\")" "$dir"/CMakeFiles/*/CMakeSystem.cmake; then
+  rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
+fi
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
 cmake --build "$dir" "$@"

@@ -4,8 +4,8 @@
 #                          making its package (CPack reads the dependencies
 #                          of the files that `file` finds to be programs)
 #   install-deps.sh test   that, and the tools of the tests, the sanitizer,
-#                          fuzz and Windows trees, the benchmarks and the
-#                          packages (test.sh)
+#                          fuzz, WebAssembly and Windows trees, the benchmarks
+#                          and the packages (test.sh)
 # Does nothing when all of them are present, so repeated runs cost a dpkg query.
 set -euo pipefail
 
@@ -23,8 +23,10 @@ test_packages=(
   locales
   desktop-file-utils appstream lintian
   librsvg2-bin
-  xclip
-  g++-mingw-w64-x86-64-posix dpkg-dev wine64 fonts-wine nsis
+  emscripten nodejs googletest
+  mingw-w64 wine64
+  libreoffice-calc-nogui
+  g++-mingw-w64-x86-64-posix dpkg-dev fonts-wine nsis xclip
 )
 
 case "${1:-}" in

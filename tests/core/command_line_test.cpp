@@ -60,6 +60,14 @@ INSTANTIATE_TEST_SUITE_P(
                c.seriesFile = "run.csv";
                c.N0 = NumberArgument{0.01, "0.01"};
              }),
+        // As the window's fields read them.
+        Case("BlanksAroundNumbers", {"--N0", " 0.01", "--S0", "0.6 ", "--r=\t1.35\n", "--series", "-"},
+             [](CommandLine& c) {
+               c.N0 = NumberArgument{0.01, " 0.01"};
+               c.S0 = NumberArgument{0.6, "0.6 "};
+               c.r = NumberArgument{1.35, "\t1.35\n"};
+               c.seriesFile = "-";
+             }),
         Case("StandardOutputAndNegativeNumber", {"--m", "-1", "--series", "-"},
              [](CommandLine& c) {
                c.m = NumberArgument{-1.0, "-1"};
@@ -145,7 +153,17 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"UnknownOption", {"--serie", "run.csv"}, "unknown option \"--serie\""},
         RefusedCase{"SingleDash",
                     {"-series", "run.csv"},
-                    "unexpected argument \"-series\"; options begin with --"},
+                    "unknown option \"-series\"; did you mean --series?"},
+        RefusedCase{"SingleDashWithValue",
+                    {"-N0=0.01", "--series", "run.csv"},
+                    "unknown option \"-N0\"; did you mean --N0?"},
+        RefusedCase{"UnknownShortOption", {"-x"}, "unknown option \"-x\""},
+        RefusedCase{"FileNameAlone", {"run.csv"},
+                    "unexpected argument \"run.csv\"; options begin with --"},
+        RefusedCase{"DashAlone", {"-"}, "unexpected argument \"-\"; options begin with --"},
+        RefusedCase{"QtOptionWithTheSeries",
+                    {"-style", "fusion", "--series", "run.csv"},
+                    "unknown option \"-style\""},
         RefusedCase{"LooseWord",
                     {"--series", "a.csv", "b.csv"},
                     "unexpected argument \"b.csv\"; options begin with --"},
@@ -156,9 +174,30 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"EmptyNumber",
                     {"--yield=", "--series", "a.csv"},
                     "--yield: \"\" is not a number; write it with a decimal point, as in 0.25"},
-        RefusedCase{"TrailingBlank",
-                    {"--r", "1.35 ", "--series", "a.csv"},
-                    "--r: \"1.35 \" is not a number; write it with a decimal point, as in 0.25"},
+        RefusedCase{"BlankInside",
+                    {"--r", "1. 35", "--series", "a.csv"},
+                    "--r: \"1. 35\" is not a number; write it with a decimal point, as in 0.25"},
+        RefusedCase{"NotANumber",
+                    {"--N0", "nan", "--series", "a.csv"},
+                    "--N0: \"nan\" is not a number; write it with a decimal point, as in 0.25"},
+        RefusedCase{"Infinity",
+                    {"--a", "inf", "--series", "a.csv"},
+                    "--a: \"inf\" is not a number; write it with a decimal point, as in 0.25"},
+        RefusedCase{"NegativeInfinity",
+                    {"--m=-inf", "--series", "a.csv"},
+                    "--m: \"-inf\" is not a number; write it with a decimal point, as in 0.25"},
+        RefusedCase{"BeyondTheLargestDouble",
+                    {"--r", "1e400", "--series", "a.csv"},
+                    "--r: \"1e400\" is not a number; write it with a decimal point, as in 0.25"},
+        RefusedCase{"LagBeyondTheLargestDouble",
+                    {"--lag", "1e400", "--series", "a.csv"},
+                    "--lag: \"1e400\" is not a number; write it with a decimal point, as in 0.25"},
+        RefusedCase{"SameFileTwice",
+                    {"--series", "same.png", "--graph", "same.png"},
+                    "--series and --graph name the same file \"same.png\""},
+        RefusedCase{"SameFileByAnotherPath",
+                    {"--series", "pictures/g.png", "--graph", "pictures/none/../g.png"},
+                    "--series and --graph name the same file \"pictures/none/../g.png\""},
         RefusedCase{"LagInWords",
                     {"--lag", "two", "--series", "a.csv"},
                     "--lag: \"two\" is not a number; write it with a decimal point, as in 0.25"},
@@ -231,7 +270,7 @@ TEST(CommandLineHelp, EveryTextThroughTheTranslation) {
   SetTextTranslator(nullptr);
   EXPECT_EQ(CommandLineHelp(), english);
   EXPECT_EQ(refusal, "Kelvox<--units: \"%1\" is neither design nor real>");
-  EXPECT_TRUE(marked.starts_with("Kelvox<Usage: kelvox [OPTION]...\n"));
+  EXPECT_TRUE(marked.starts_with("Kelvox<Usage: kelvox [OPTION]...>\nKelvox<A classroom"));
   EXPECT_NE(
       marked.find("Kelvox<The culture starts as the window's fields do: Escherichia coli on "),
       std::string::npos);
@@ -300,7 +339,16 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(WhoseCase{"None", {}, false},
                     WhoseCase{"QtStyleForTheWindow", {"-style", "fusion"}, false},
                     WhoseCase{"QtPlatformForTheWindow", {"-platform", "xcb"}, false},
-                    WhoseCase{"LooseFileName", {"notes.txt"}, false},
+                    WhoseCase{"QtStyleJoined", {"-style=fusion", "-reverse"}, false},
+                    WhoseCase{"QtSessionAndDisplay",
+                              {"-session", "1234", "-display", ":0", "-widgetcount"},
+                              false},
+                    WhoseCase{"QtValueMissingAtTheEnd", {"-platform"}, false},
+                    WhoseCase{"LooseFileName", {"notes.txt"}, true},
+                    WhoseCase{"OneDashOption", {"-series", "run.csv"}, true},
+                    WhoseCase{"UnknownShortOption", {"-x"}, true},
+                    WhoseCase{"FileAfterAQtOption", {"-style", "fusion", "run.csv"}, true},
+                    WhoseCase{"JoinedValueOfANextValueOption", {"-platform=xcb"}, true},
                     WhoseCase{"Series", {"--series", "run.csv"}, true},
                     WhoseCase{"MisspeltOption", {"--serie", "run.csv"}, true},
                     WhoseCase{"ShortHelp", {"-h"}, true},

@@ -12,8 +12,15 @@
 namespace kelvox {
 namespace {
 
-TEST(GraphTitle, NamesTheCulture) {
-  EXPECT_EQ(GraphTitle("E. coli", "glucose"), "Growth of E. coli on glucose.");
+// Each name between U+2068 and U+2069: the direction controls of a name end
+// with it and cannot carry the rest of the title along.
+TEST(GraphTitle, NamesTheCultureEachNameIsolated) {
+  EXPECT_EQ(GraphTitle("E. coli", "glucose"),
+            "Growth of \u2068E. coli\u2069 on \u2068glucose\u2069.");
+  EXPECT_EQ(GraphTitle("", "\u05D2\u05DC\u05D5\u05E7\u05D5\u05D6"),
+            "Growth of \u2068\u2069 on \u2068\u05D2\u05DC\u05D5\u05E7\u05D5\u05D6\u2069.");
+  EXPECT_EQ(GraphTitle("E. coli", "glu\u200Fcose \u202Eevil"),
+            "Growth of \u2068E. coli\u2069 on \u2068glu\u200Fcose \u202Eevil\u2069.");
 }
 
 struct ModelCaptionCase {

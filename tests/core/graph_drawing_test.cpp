@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <variant>
@@ -163,19 +164,41 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCase{"NoMaintenance", 0, true, {544, 58, 76}, {"    5,00", "155,00", "150,00"}}),
     RowName<LabelCase>);
 
-// A run of 3 hours whose biomass at step `failing` lies so far above the
-// scale that its row is beyond any whole number.
-PlannedRun RunFailingAt(int32_t failing) {
+// A run of 3 hours whose biomass at step `odd` is `value`.
+PlannedRun RunWith(int32_t odd, double value) {
   PlannedRun plan;
   plan.hours = 3;
   plan.steps = 180;
   plan.maxBiomass = 4.0;
   for (int32_t i = 0; i <= plan.steps; ++i) {
     plan.time.push_back(static_cast<double>(i) / 60.0);
-    plan.bacteria.push_back(i == failing ? 1e300 : 1.0);
+    plan.bacteria.push_back(i == odd ? value : 1.0);
     plan.nutrient.push_back(2.0);
   }
   return plan;
+}
+
+// A biomass that is no number has no row.
+PlannedRun RunFailingAt(int32_t failing) {
+  return RunWith(failing, std::numeric_limits<double>::quiet_NaN());
+}
+
+// A series that overshoots far above the scale, as at extreme growth rates,
+// is drawn with its point held 2^20 scales above the axis: the row
+// 560 - 500 * 2^20, beyond the bitmap but within the rounding's range. The
+// same point within that range stays where it is.
+TEST_F(GraphPicture, APointFarAboveTheScaleIsHeldToThePlot) {
+  const struct {
+    double value;
+    int32_t y;
+  } cases[] = {{1e300, -524287440}, {4.0 * 1048576.0, -524287440}, {8.0, -440}, {-1e300, 524288560}};
+  for (const auto& c : cases) {
+    const PlotPicture picture = Described(RunWith(100, c.value), true);
+    const auto& curve = std::get<PlotPolyline>(picture.items[6]);
+    ASSERT_EQ(curve.points.size(), 181u);
+    EXPECT_EQ(curve.points[100].y, c.y) << c.value;
+    EXPECT_EQ(curve.points[99].y, 435) << c.value;
+  }
 }
 
 TEST_F(GraphPicture, AFailingPointLeavesThePointsBeforeIt) {

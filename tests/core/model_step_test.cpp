@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <iomanip>
@@ -12,6 +11,7 @@
 #include <string>
 
 #include "model/float_rule.h"
+#include "params/double_bits.h"
 
 namespace kelvox {
 namespace {
@@ -129,7 +129,7 @@ class RandomStates {
   std::mt19937_64 random_{20261222};
 };
 
-uint64_t Bits(double x) { return std::bit_cast<uint64_t>(x); }
+uint64_t Bits(double x) { return BitsOf(x); }
 
 // The unchecked step of the planning and series loops and ModelStep are the
 // same arithmetic: equal bits where ModelStep passes, a raised flag exactly

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -10,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "params/double_bits.h"
 #include "params/separators.h"
 #include "tests/core/row_name.h"
 
@@ -28,7 +28,7 @@ const NumberSeparators kArabic{"\u066B", "\u066C"};
 // matches any other.
 testing::AssertionResult SameDouble(double actual, double expected) {
   if (std::isnan(actual) && std::isnan(expected)) return testing::AssertionSuccess();
-  if (std::bit_cast<std::uint64_t>(actual) == std::bit_cast<std::uint64_t>(expected)) {
+  if (BitsOf(actual) == BitsOf(expected)) {
     return testing::AssertionSuccess();
   }
   return testing::AssertionFailure()

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -13,6 +12,7 @@
 #include "decimal_comma.h"
 #include "model/float_rule.h"
 #include "model/growth_parameters.h"
+#include "params/double_bits.h"
 #include "params/number_text.h"
 
 namespace kelvox {
@@ -130,7 +130,7 @@ void PrintTo(const ParseCase& c, std::ostream* os) {
 
 // Parameters to the bit, so that -0 differs from 0.
 bool SameBits(const GrowthParameters& x, const GrowthParameters& y) {
-  const auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
+  const auto bits = [](double v) { return BitsOf(v); };
   return bits(x.N0) == bits(y.N0) && bits(x.S0) == bits(y.S0) && bits(x.r) == bits(y.r) &&
          bits(x.a) == bits(y.a) && bits(x.gamma) == bits(y.gamma) && bits(x.m) == bits(y.m);
 }

@@ -2,18 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <ostream>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "model/float_rule.h"
 #include "model/planned_run.h"
+#include "params/double_bits.h"
 #include "params/image_format.h"
 #include "params/number_text.h"
+#include "params/spreadsheet_table.h"
 
 namespace kelvox {
 
@@ -28,8 +33,7 @@ namespace {
 GrowthParameters DefaultCulture(double m) { return {0.0046, 0.6, 1.35, 0.004, 0.23, m}; }
 
 std::vector<RunTableRow> DefaultRows(double m, RowSpacing spacing) {
-  const GrowthParameters parameters = DefaultCulture(m);
-  return RunTableRows(PlanGrowthRun(parameters, SeriesMode::kRun), parameters, spacing);
+  return RunTableRows(PlanGrowthRun(DefaultCulture(m), SeriesMode::kRun), spacing);
 }
 
 // ---- Round-trip number text ------------------------------------------------
@@ -61,40 +65,54 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"Negative", -0.5, "-0.5"}, TextCase{"NegativeZero", -0.0, "-0"}),
     [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 
+// Reads a number as other programs do, with the standard library: from_chars,
+// or strtod where the library has no floating-point from_chars (emscripten's C
+// library reads the "C" notation in every locale). Gives the characters read.
+std::size_t ReadAsOtherPrograms(const std::string& text, double& value) {
+#if defined(__cpp_lib_to_chars)
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  return static_cast<std::size_t>(result.ptr - text.data());
+#else
+  char* end = nullptr;
+  value = std::strtod(text.c_str(), &end);
+  return static_cast<std::size_t>(end - text.c_str());
+#endif
+}
+
 // Reading the text back gives the same double to the last bit, over doubles of
 // every magnitude, and the text never carries a locale's decimal comma.
 TEST(RoundTripText, ReadsBackAsTheSameDouble) {
   std::mt19937_64 generator(20261222);
   for (int i = 0; i < 100000; ++i) {
-    const double x = std::bit_cast<double>(generator());
+    const double x = DoubleOfBits(generator());
     if (!std::isfinite(x)) continue;
     const std::string text = RoundTripNumberText(x);
     double back = 0.0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), back);
-    ASSERT_EQ(result.ptr, text.data() + text.size()) << text;
-    ASSERT_EQ(std::bit_cast<std::uint64_t>(back), std::bit_cast<std::uint64_t>(x)) << text;
+    ASSERT_EQ(ReadAsOtherPrograms(text, back), text.size()) << text;
+    ASSERT_EQ(BitsOf(back), BitsOf(x)) << text;
     ASSERT_EQ(text.find(','), std::string::npos) << text;
   }
 }
 
 // ---- Rows of a run -----------------------------------------------------------
 
-TEST(RunTableRows, HourlyWithMaintenanceEndsAtZeroBiomass) {
+TEST(RunTableRows, HourlyWithMaintenanceEndsAtTheModelsBiomass) {
   const std::vector<RunTableRow> rows = DefaultRows(0.25, RowSpacing::kHourly);
   ASSERT_EQ(rows.size(), 44u);  // hours 0 to 43
   EXPECT_EQ(rows.front(), (RunTableRow{0.0, 0.0046, 0.6}));
   for (std::size_t hour = 0; hour < rows.size(); ++hour) {
     EXPECT_EQ(rows[hour].time, static_cast<double>(hour));
   }
-  // The series ends at 5.209958485154042e-06; the last frame shows 0.
-  EXPECT_EQ(rows.back(), (RunTableRow{43.0, 0.0, 0.0}));
+  // The series ends at 5.209958485154042e-06, which the last frame shows as 0
+  // but the table keeps.
+  EXPECT_EQ(rows.back(), (RunTableRow{43.0, 5.209958485154042e-06, 0.0}));
 }
 
 TEST(RunTableRows, EveryMinuteWithMaintenance) {
   const std::vector<RunTableRow> rows = DefaultRows(0.25, RowSpacing::kEveryMinute);
   ASSERT_EQ(rows.size(), 2581u);
   EXPECT_EQ(rows[1], (RunTableRow{0.016666666666666666, 0.004683647902869757, 0.5995529801324503}));
-  EXPECT_EQ(rows.back(), (RunTableRow{43.0, 0.0, 0.0}));
+  EXPECT_EQ(rows.back(), (RunTableRow{43.0, 5.209958485154042e-06, 0.0}));
 }
 
 // Without maintenance the last frame shows the series' own last value, which a
@@ -116,6 +134,66 @@ TEST(RunTableRows, EachHourIsItsSixtiethMinute) {
   }
 }
 
+// The table written as it is simulated is the one of the series the window
+// keeps, with lag and end of the run too, the rule of the last row included.
+TEST(WriteRunTableCsv, IsTheTableOfTheWindowsSeries) {
+  const struct {
+    const char* name;
+    GrowthParameters parameters;
+    RunOptions options;
+  } cultures[] = {
+      {"default", DefaultCulture(0.25), {}},
+      {"no maintenance, lag", DefaultCulture(0.0), {2.5, std::nullopt}},
+      {"cut short", DefaultCulture(0.25), {0.0, 20}},
+      {"other culture", {0.01, 2.0, 0.9, 0.012, 0.5, 0.1}, {1.0, std::nullopt}},
+  };
+  for (const auto& c : cultures) {
+    const PlannedRun run = PlanGrowthRun(c.parameters, SeriesMode::kRun, c.options);
+    const PlannedRun length = PlanGrowthRunLength(c.parameters, SeriesMode::kRun, c.options);
+    EXPECT_TRUE(length.time.empty()) << c.name;
+    for (const RowSpacing spacing : {RowSpacing::kHourly, RowSpacing::kEveryMinute}) {
+      std::string written;
+      WriteRunTableCsv(length, c.parameters, c.options, spacing,
+                       [&written](std::string_view piece) { written += piece; });
+      EXPECT_EQ(written, RunTableCsv(RunTableRows(run, spacing))) << c.name;
+    }
+  }
+}
+
+// A long run per minute goes to the writer in pieces of bounded size, whose
+// sum is the whole table.
+TEST(WriteRunTableCsv, WritesPiecesOfBoundedSize) {
+  const GrowthParameters slow = DefaultCulture(0.0001);
+  const RunOptions options{0.0, 3000};
+  const PlannedRun length = PlanGrowthRunLength(slow, SeriesMode::kRun, options);
+  ASSERT_EQ(length.steps, 180000);
+  std::string written;
+  std::size_t pieces = 0;
+  std::size_t largest = 0;
+  WriteRunTableCsv(length, slow, options, RowSpacing::kEveryMinute, [&](std::string_view piece) {
+    written += piece;
+    ++pieces;
+    largest = std::max(largest, piece.size());
+  });
+  const PlannedRun run = PlanGrowthRun(slow, SeriesMode::kRun, options);
+  EXPECT_EQ(written, RunTableCsv(RunTableRows(run, RowSpacing::kEveryMinute)));
+  EXPECT_GT(pieces, 10u);
+  EXPECT_LT(largest, std::size_t{80} << 10);
+}
+
+// A floating-point fault in the series is raised before the first row.
+TEST(WriteRunTableCsv, FaultBeforeTheFirstRow) {
+  const GrowthParameters culture = DefaultCulture(0.25);
+  PlannedRun length = PlanGrowthRunLength(culture, SeriesMode::kRun);
+  GrowthParameters overflowing = culture;
+  overflowing.gamma = 1e-320;
+  std::size_t pieces = 0;
+  EXPECT_THROW(WriteRunTableCsv(length, overflowing, {}, RowSpacing::kHourly,
+                                [&](std::string_view) { ++pieces; }),
+               FloatingPointError);
+  EXPECT_EQ(pieces, 0u);
+}
+
 // ---- CSV -------------------------------------------------------------------
 
 TEST(RunTableCsv, HeaderThenOneRecordPerRowWithCrLf) {
@@ -125,6 +203,65 @@ TEST(RunTableCsv, HeaderThenOneRecordPerRowWithCrLf) {
             "0,0.0046,0.6\r\n"
             "1,5.209958485154042e-06,0\r\n");
   EXPECT_EQ(RunTableCsv({}), "Time [h],Biomass N [g/l],Nutrient S [g/l]\r\n");
+}
+
+// ---- Spreadsheet in the regional settings -----------------------------------
+
+const std::vector<RunTableRow> kTwoRows{{0.0, 0.0046, 0.6}, {1.0, 5.209958485154042e-06, 0.0}};
+const TableCulture kColi{"Escherichia coli", "glucose", DefaultCulture(0.25)};
+
+TEST(SpreadsheetTable, DecimalCommaWithSemicolons) {
+  EXPECT_EQ(SpreadsheetTable(kTwoRows, kColi, {",", "."}),
+            "\xEF\xBB\xBF"
+            "Bacteria;Escherichia coli\r\n"
+            "Nutrient;glucose\r\n"
+            "N0 [g/l];0,0046\r\n"
+            "S0 [g/l];0,6\r\n"
+            "r [1/h];1,35\r\n"
+            "a [g/l];0,004\r\n"
+            "γ;0,23\r\n"
+            "m [1/h];0,25\r\n"
+            "\r\n"
+            "Time [h];Biomass N [g/l];Nutrient S [g/l]\r\n"
+            "0;0,0046;0,6\r\n"
+            "1;5,209958485154042e-06;0\r\n");
+}
+
+TEST(SpreadsheetTable, DecimalPointWithCommas) {
+  const std::string table = SpreadsheetTable(kTwoRows, kColi, {".", ","});
+  EXPECT_TRUE(table.starts_with("\xEF\xBB\xBF" "Bacteria,Escherichia coli\r\n")) << table;
+  EXPECT_TRUE(table.ends_with("Time [h],Biomass N [g/l],Nutrient S [g/l]\r\n"
+                              "0,0.0046,0.6\r\n"
+                              "1,5.209958485154042e-06,0\r\n"))
+      << table;
+  // Thousands separators would split a number for a spreadsheet.
+  EXPECT_NE(SpreadsheetTable({{1234.5, 0.0, 0.0}}, kColi, {",", "."}).find("\r\n1234,5;0;0\r\n"),
+            std::string::npos);
+  EXPECT_EQ(SpreadsheetFieldSeparator({"٫", "٬"}), ',');
+}
+
+TEST(SpreadsheetTable, NamesStayTextAndInTheirCell) {
+  const struct {
+    const char* name;
+    const char* typed;
+    const char* field;
+  } cases[] = {
+      {"plain", "Bacillus subtilis", "Bacillus subtilis"},
+      {"field separator", "E. coli; K-12", "\"E. coli; K-12\""},
+      {"quotes", "the \"wild\" type", "\"the \"\"wild\"\" type\""},
+      {"formula", "=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\""},
+      {"plus", "+1", "'+1"},
+      {"minus", "-strain", "'-strain"},
+      {"at", "@home", "'@home"},
+      {"minus inside", "K-12", "K-12"},
+      {"empty", "", ""},
+  };
+  for (const auto& c : cases) {
+    const TableCulture culture{c.typed, "glucose", DefaultCulture(0.25)};
+    const std::string table = SpreadsheetTable({}, culture, {",", "."});
+    EXPECT_TRUE(table.starts_with("\xEF\xBB\xBF" "Bacteria;" + std::string(c.field) + "\r\n"))
+        << c.name << ": " << table;
+  }
 }
 
 // ---- Picture format by extension --------------------------------------------

@@ -1,9 +1,11 @@
 #include "params/sample_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -281,14 +283,48 @@ TEST(SampleFileErrors, FolderAsFileName) {
   ReadExpectingError(folder.path().string(), "Access denied");
 }
 
+// What a case needs that the system lacks, said when the case is skipped;
+// empty where the system has it.
+#if defined(_WIN32)
+constexpr const char* kNoFifos = "Windows has no FIFOs";
+constexpr const char* kNoDevZero = "Windows has no /dev/zero";
+constexpr const char* kNoUserRights = "Windows files have no permission that refuses reading";
+#elif defined(__EMSCRIPTEN__)
+constexpr const char* kNoFifos = "emscripten's files in Node.js have no FIFOs";
+constexpr const char* kNoDevZero = "";
+constexpr const char* kNoUserRights = "emscripten has no fork and takes every user for root";
+#else
+constexpr const char* kNoFifos = "";
+constexpr const char* kNoDevZero = "";
+constexpr const char* kNoUserRights = "";
+#endif
+
 // Names that are no regular file, and a file beyond the bound. Before they
 // were refused, a FIFO blocked the reading for ever and /dev/zero filled the
-// memory; the alarm ends the test program should that come back.
+// memory; the alarm ends the test program should that come back (Windows has
+// no alarm, nor either of those files).
 struct RefusedFileCase {
   const char* name;
   std::function<std::string(const SampleFolder&)> make;
   std::string message;
+  const char* lacking = "";
 };
+
+void EndTheProgramAfter(unsigned seconds) {
+#ifndef _WIN32
+  alarm(seconds);
+#else
+  (void)seconds;
+#endif
+}
+
+std::string MakeFifo(const SampleFolder& folder) {
+  const std::string fifo = (folder.path() / "fifo.txt").string();
+#ifndef _WIN32
+  EXPECT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+#endif
+  return fifo;
+}
 
 void PrintTo(const RefusedFileCase& c, std::ostream* os) {
   *os << c.name << " (" << c.message << ")";
@@ -297,31 +333,25 @@ void PrintTo(const RefusedFileCase& c, std::ostream* os) {
 class SampleFileRefused : public testing::TestWithParam<RefusedFileCase> {};
 
 TEST_P(SampleFileRefused, WithItsMessage) {
+  if (*GetParam().lacking != '\0') GTEST_SKIP() << GetParam().lacking;
   const SampleFolder folder;
   const std::string file = GetParam().make(folder);
-  alarm(20);
+  EndTheProgramAfter(20);
   const SampleRead read = ReadExpectingError(file, GetParam().message);
-  alarm(0);
+  EndTheProgramAfter(0);
   EXPECT_EQ(read.growthRate, kEarlierGrowthRate);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, SampleFileRefused,
-    testing::Values(RefusedFileCase{"fifo",
-                                    [](const SampleFolder& folder) {
-                                      const std::string fifo =
-                                          (folder.path() / "fifo.txt").string();
-                                      EXPECT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-                                      return fifo;
-                                    },
-                                    "Access denied"},
+    testing::Values(RefusedFileCase{"fifo", MakeFifo, "Access denied", kNoFifos},
                     RefusedFileCase{"link_to_dev_zero",
                                     [](const SampleFolder& folder) {
                                       const fs::path link = folder.path() / "zero.txt";
                                       fs::create_symlink("/dev/zero", link);
                                       return link.string();
                                     },
-                                    "Access denied"},
+                                    "Access denied", kNoDevZero},
                     RefusedFileCase{"beyond_the_limit",
                                     [](const SampleFolder& folder) {
                                       return folder.Write(
@@ -333,6 +363,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Root reads files without read permission, so as root the reading is tried
 // by a child process that has given up its rights.
 TEST(SampleFileErrors, UnreadableFile) {
+  if (*kNoUserRights != '\0') GTEST_SKIP() << kNoUserRights;
+#ifndef _WIN32
   const SampleFolder folder;
   const std::string file = folder.Write("locked.txt", "R=1\n");
   fs::permissions(file, fs::perms::none);
@@ -360,6 +392,7 @@ TEST(SampleFileErrors, UnreadableFile) {
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "2: could not drop rights, 3: other message, 4: no error";
+#endif
 }
 
 }  // namespace

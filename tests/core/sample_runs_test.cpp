@@ -20,12 +20,12 @@ struct Sample {
 };
 
 // Read from the project's samples folder, the tests' working directory.
-Sample ReadSample(const std::string& file, double m, double S0 = 0.6) {
+Sample ReadSample(const std::string& file, double m, double S0 = 0.6, double N0 = 0.0046) {
   Sample sample;
   std::string bacteria, nutrient;
   GrowthParameters& p = sample.parameters;
   ReadSampleFile("samples/" + file, bacteria, nutrient, p.r, p.a, sample.notes);
-  p.N0 = 0.0046;
+  p.N0 = N0;
   p.S0 = S0;
   p.gamma = 0.23;
   p.m = m;
@@ -48,6 +48,7 @@ struct PromiseCase {
   double S0;
   int32_t hours;
   double peak;  // g/l, as written in the remarks; 0 where they only give the length
+  double N0 = 0.0046;
 };
 
 // Every length and peak that the remarks name.
@@ -71,22 +72,24 @@ TEST(SampleRuns, AsTheRemarksSay) {
       {"Nitrosomonas_ammonium_nitrogen_20.txt", 0.0, 0.6, 97, 0.143},
       {"Nitrosomonas_ammonium_nitrogen_20.txt", 0.005, 0.6, 1989, 0.124},
       {"Pseudomonas_putida_phenol.txt", 0.25, 0.6, 56, 0.0404},
-      {"Pseudomonas_putida_phenol.txt", 0.25, 0.2, 56, 0.00997},
-      {"Pseudomonas_putida_phenol.txt", 0.0, 0.2, 17, 0.0506},
+      {"Pseudomonas_putida_phenol.txt", 0.0, 0.03, 25, 0.0115},
+      {"Pseudomonas_putida_phenol.txt", 0.0, 0.03, 44, 0.00740, 0.0005},
+      {"Pseudomonas_putida_phenol.txt", 0.25, 0.03, 42, 0.0046},
       {"Stenotrophomonas_maltophilia_KB2_phenol_30.txt", 0.25, 0.6, 45, 0.0905},
-      {"Stenotrophomonas_maltophilia_KB2_phenol_30.txt", 0.25, 0.2, 40, 0.0274},
-      {"Stenotrophomonas_maltophilia_KB2_phenol_30.txt", 0.0, 0.2, 11, 0.0506},
-      {"Stenotrophomonas_maltophilia_KB2_phenol_30.txt", 0.05, 0.2, 175, 0.0448},
+      {"Stenotrophomonas_maltophilia_KB2_phenol_30.txt", 0.0, 0.03, 15, 0.0115},
+      {"Stenotrophomonas_maltophilia_KB2_phenol_30.txt", 0.0, 0.03, 24, 0.00740, 0.0005},
+      {"Stenotrophomonas_maltophilia_KB2_phenol_30.txt", 0.05, 0.03, 145, 0.00903},
+      {"Stenotrophomonas_maltophilia_KB2_phenol_30.txt", 0.25, 0.03, 36, 0.00500},
       {"Zymomonas_mobilis_glucose.txt", 0.0, 0.6, 19, 0.143},
       {"Zymomonas_mobilis_glucose.txt", 0.25, 0.6, 55, 0.0426},
   };
   for (const PromiseCase& c : cases) {
     const PlannedRun run =
-        PlanGrowthRun(ReadSample(c.file, c.m, c.S0).parameters, SeriesMode::kRun);
-    EXPECT_EQ(run.hours, c.hours) << c.file << " m " << c.m << " S0 " << c.S0;
+        PlanGrowthRun(ReadSample(c.file, c.m, c.S0, c.N0).parameters, SeriesMode::kRun);
+    EXPECT_EQ(run.hours, c.hours) << c.file << " m " << c.m << " S0 " << c.S0 << " N0 " << c.N0;
     if (c.peak != 0) {
       EXPECT_EQ(ThreeDigits(LargestBiomass(run)), c.peak)
-          << c.file << " m " << c.m << " S0 " << c.S0;
+          << c.file << " m " << c.m << " S0 " << c.S0 << " N0 " << c.N0;
     }
   }
 }
@@ -121,6 +124,36 @@ bool SShaped(const PlannedRun& run, int32_t levelledBy) {
     }
   }
   return bends == 1 && hourly[levelledBy] > 0.99 * hourly.back();
+}
+
+// The phenol samples' constants were fitted with substrate inhibition,
+// mu = r·S / (a + S + S²/Ki); the notes give how far the plain Monod rate lies
+// above it, (a + S + S²/Ki) / (a + S), worked out by hand: P. putida
+// (a = 0.0481, Ki = 0.2725 g/l) 1.04 at 0.03 g/l, 1.59 at 0.2, 3.04 at 0.6;
+// S. maltophilia (a = 0.04897, Ki = 0.25612 g/l) 1.04, 1.63, 3.17.
+TEST(SampleRuns, PhenolNotesSayHowFarMonodOverstatesTheGrowth) {
+  const struct {
+    const char* file;
+    double Ki;  // g/l, as the note's source gives it
+    const char* words;
+  } cases[] = {
+      {"Pseudomonas_putida_phenol.txt", 0.2725, "by about 4 % at S0 = 0.03 g/l, 60 % at"},
+      {"Stenotrophomonas_maltophilia_KB2_phenol_30.txt", 0.25612,
+       "by about 4 % at S0 = 0.03 g/l, 60 % at"},
+  };
+  for (const auto& c : cases) {
+    const Sample sample = ReadSample(c.file, 0.25);
+    const double a = sample.parameters.a;
+    const auto overstated = [&](double S) { return (a + S + S * S / c.Ki) / (a + S); };
+    EXPECT_NEAR(overstated(0.03), 1.04, 0.01) << c.file;
+    EXPECT_NEAR(overstated(0.2), 1.6, 0.05) << c.file;
+    EXPECT_GT(overstated(0.6), 3.0) << c.file;
+    EXPECT_LT(overstated(0.6), 3.2) << c.file;
+    std::string notes;
+    for (const auto& line : sample.notes) notes += std::string(line) + "\n";
+    EXPECT_NE(notes.find(c.words), std::string::npos) << c.file;
+    EXPECT_EQ(notes.find("inside the range"), std::string::npos) << c.file;
+  }
 }
 
 TEST(SampleRuns, ZymomonasWithoutMaintenanceIsACleanSInALessonsTime) {

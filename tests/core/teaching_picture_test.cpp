@@ -35,10 +35,23 @@ TEST(MarkTexts, GiveTheFormulaAndItsValue) {
   EXPECT_EQ(BreakEvenText(0.25 / 1.1, GraphUnits::kDesign, kComma),
             "S*/a = m / (r − m) = 0,227: below it the bacteria shrink");
   EXPECT_EQ(PeakText(3.0333, kPoint), "largest biomass at t = 3.03 h");
+  EXPECT_EQ(LevelledOffText(2.6, kComma), "levelled off at t = 2,60 h (within 1 % of N0 + γ·S0)");
+  // μ(S0) = 1.35·0.6 / 0.604 = 1.3411; less m, 1.0911 per h, 1.0911 / ln 10 =
+  // 0.4738 decades per h, ln 2 / 1.0911 = 0.6353 h.
   EXPECT_EQ(SlopeText(kDefaults, kPoint),
-            "slope μ − m = r − m = 1.1 per h while S ≫ a; doubling time ln 2 / (r − m) = 0.630 h");
+            "slope at the start μ(S0) − m = 1.09 per h, 0.474 decades per h; "
+            "doubling time ln 2 / (μ(S0) − m) = 0.635 h");
+  // Zymomonas mobilis: μ(S0) = 0.6 / 1.1 = 0.5455, ln 2 / 0.5455 = 1.271 h.
+  EXPECT_EQ(SlopeText(With(1.0, 0.5, 0.0), kComma),
+            "slope at the start μ(S0) − m = 0,545 per h, 0,237 decades per h; "
+            "doubling time ln 2 / (μ(S0) − m) = 1,27 h");
+  // Lactobacillus casei: μ(S0) = 0.435·0.6 / 27.65 = 0.00944, less 0.25.
+  EXPECT_EQ(SlopeText(With(0.435, 27.05, 0.25), kPoint),
+            "μ(S0) − m = -0.241 per h: the biomass cannot grow; "
+            "it halves every ln 2 / (m − μ(S0)) = 2.88 h");
   EXPECT_EQ(SlopeText(With(0.2, 0.004, 0.25), kPoint),
-            "r ≤ m: μ − m is below 0 at any S, the biomass cannot grow");
+            "μ(S0) − m = -0.0513 per h: the biomass cannot grow; "
+            "it halves every ln 2 / (m − μ(S0)) = 13.5 h");
 }
 
 struct PictureCase {
@@ -70,9 +83,11 @@ TeachingScene SceneOf(const PictureCase& c) {
                       PlanGrowthRun(c.p, SeriesMode::kRun, RunOptions{c.lag, std::nullopt}),
                       {},
                       c.options,
-                      c.lag};
+                      c.lag,
+                      "Escherichia coli",
+                      std::nullopt};
   for (const GrowthParameters& kept : c.kept) {
-    scene.kept.push_back({kept, PlanGrowthRun(kept, SeriesMode::kRun)});
+    scene.kept.push_back({kept, PlanGrowthRun(kept, SeriesMode::kRun), "Escherichia coli", {}});
   }
   return scene;
 }
@@ -118,9 +133,11 @@ TEST(DrawTeachingPicture, PaintsBackgroundFirstAndTheCurrentCurvesOverTheKeptOne
   expected.push_back({0, 0, 255});
   EXPECT_EQ(curves, expected);
   EXPECT_EQ(picture.legend,
-            (std::vector<std::string>{"current values", "1: m = 0", "2: r = 0.8, a = 0.000035",
-                                      "3: r = 1, a = 0.5, m = 0.1", "4: r = 0.435, a = 27.05",
-                                      "5: m = 0.5"}));
+            (std::vector<std::string>{
+                "current values", "1: Escherichia coli, m = 0",
+                "2: Escherichia coli, r = 0.8, a = 0.000035",
+                "3: Escherichia coli, r = 1, a = 0.5, m = 0.1",
+                "4: Escherichia coli, r = 0.435, a = 27.05", "5: Escherichia coli, m = 0.5"}));
 }
 
 TEST(DrawTeachingPicture, LeavesOutTheMarksThatDoNotApply) {
@@ -134,8 +151,11 @@ TEST(DrawTeachingPicture, LeavesOutTheMarksThatDoNotApply) {
   const TeachingPicture withoutMaintenance =
       DrawTeachingPicture(SceneOf(kPictures[1]), 1140, 600, kMeasure, kPoint);
   EXPECT_FALSE(hasText(withoutMaintenance, "S*"));
-  EXPECT_TRUE(hasText(withoutMaintenance, "largest biomass at t = "));
-  EXPECT_TRUE(hasText(withoutMaintenance, "slope μ − m = r − m = 1.35 per h"));
+  EXPECT_FALSE(hasText(withoutMaintenance, "largest biomass at t = "));
+  EXPECT_TRUE(hasText(withoutMaintenance, "levelled off at t = "));
+  EXPECT_TRUE(hasText(withoutMaintenance, "slope at the start μ(S0) − m = 1.34 per h"));
+  EXPECT_TRUE(hasText(DrawTeachingPicture(SceneOf(kPictures[0]), 1140, 600, kMeasure, kPoint),
+                      "largest biomass at t = "));
   const TeachingPicture marksOnly =
       DrawTeachingPicture(SceneOf(kPictures[3]), 1140, 600, kMeasure, kPoint);
   EXPECT_FALSE(hasText(marksOnly, "slope"));

@@ -22,7 +22,7 @@ TEST(ReadingAt, ReadsTheNearestSeriesPoint) {
       {20.5, 1230}, {43.0, 2580}, {50.0, 2580},         {-3.0, 0},
   };
   for (const auto& c : cases) {
-    const ValueReading reading = ReadingAt(run, kDefaults, c.time);
+    const ValueReading reading = ReadingAt(run, kDefaults, 0.0, c.time);
     EXPECT_EQ(reading.t, run.time[c.index]) << c.time;
     EXPECT_EQ(reading.N, run.bacteria[c.index]) << c.time;
     EXPECT_EQ(reading.S, run.nutrient[c.index]) << c.time;
@@ -30,8 +30,29 @@ TEST(ReadingAt, ReadsTheNearestSeriesPoint) {
     EXPECT_EQ(reading.mu, 1.35 * S / (0.004 + S)) << c.time;
     EXPECT_EQ(reading.net, 1.35 * S / (0.004 + S) - 0.25) << c.time;
   }
-  EXPECT_EQ(ReadingAt(run, kDefaults, 1.0).phase, GrowthPhase::kGrowth);
-  EXPECT_EQ(ReadingAt(run, kDefaults, 30.0).phase, GrowthPhase::kDecline);
+  EXPECT_EQ(ReadingAt(run, kDefaults, 0.0, 1.0).phase, GrowthPhase::kGrowth);
+  EXPECT_EQ(ReadingAt(run, kDefaults, 0.0, 30.0).phase, GrowthPhase::kDecline);
+}
+
+// Zymomonas mobilis without maintenance after a lag of 2 h: N stays at N0
+// until 2 h; the growth slows as S falls towards a = 0.5 g/l and comes to
+// 5 % of its start rate near S = 0.014 g/l, about 9 h; at 17 h it has long
+// levelled off.
+TEST(ReadingAt, NamesThePhaseOfTheTimeRead) {
+  const GrowthParameters zymomonas{0.0046, 0.6, 1.0, 0.5, 0.23, 0.0};
+  const PlannedRun run = PlanGrowthRun(zymomonas, SeriesMode::kRun, RunOptions{2.0, std::nullopt});
+  const struct {
+    double time;
+    GrowthPhase phase;
+  } cases[] = {
+      {0.68, GrowthPhase::kLag},   {1.9, GrowthPhase::kLag},          {2.5, GrowthPhase::kGrowth},
+      {6.0, GrowthPhase::kGrowth}, {17.0, GrowthPhase::kStationary},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReadingAt(run, zymomonas, 2.0, c.time).phase, c.phase) << c.time;
+  }
+  EXPECT_EQ(ReadingAt(run, zymomonas, 0.0, 0.68).phase, GrowthPhase::kGrowth);
+  EXPECT_EQ(PhaseName(GrowthPhase::kLag), "lag");
 }
 
 TEST(ReadingText, NamesEveryQuantityWithItsUnit) {
@@ -49,31 +70,61 @@ TEST(SignificantText, KeepsFourDigitsAtAnyMagnitude) {
   EXPECT_EQ(SignificantText(125.84, 4, kPoint), "125.8");
   EXPECT_EQ(SignificantText(17142.86, 4, kPoint), "17143");
   EXPECT_EQ(SignificantText(0.0046, 4, kPoint), "0.004600");
-  EXPECT_EQ(SignificantText(1e-15, 4, kPoint), "0.000000000000");
+  EXPECT_EQ(SignificantText(0.000000001234, 4, kPoint), "0.000000001234");
+  EXPECT_EQ(SignificantText(1e-15, 4, kPoint), "1.000E-15");
+  EXPECT_EQ(SignificantText(-2.5e-10, 4, kComma), "-2,500E-10");
+  EXPECT_EQ(SignificantText(9.99951e-13, 4, kPoint), "1.000E-12");
+  // The smallest values a double has, below the normal range.
+  EXPECT_EQ(SignificantText(1e-320, 4, kComma), "1,000E-320");
+  EXPECT_EQ(SignificantText(4.9406564584124654e-324, 4, kPoint), "4.941E-324");
 }
 
-TEST(KeptRunName, NamesWhatDiffersFromTheCurrentRun) {
+// The read-out under the pointer shows a tiny biomass with its digits.
+TEST(ReadingText, TinyBiomassKeepsItsDigits) {
+  const ValueReading reading{0.0, 1e-300, 0.6, 1.35, 1.1, GrowthPhase::kGrowth};
+  EXPECT_NE(ReadingText(reading, kPoint).find("\nN = 1.000E-300 g/l\n"), std::string::npos);
+}
+
+TEST(KeptRunName, NamesTheOrganismAndWhatDiffers) {
   GrowthParameters noMaintenance = kDefaults;
   noMaintenance.m = 0.0;
   GrowthParameters other = kDefaults;
   other.r = 0.8;
   other.a = 0.000035;
-  GrowthParameters everything{0.01, 1.5, 0.5, 0.25, 0.5, 0.1};
+  const GrowthParameters everything{0.01, 1.5, 0.5, 0.25, 0.5, 0.1};
+  const GrowthParameters zymomonas{0.0046, 0.6, 1.0, 0.5, 0.23, 0.0};
+  const RunOptions none;
+  const RunOptions lagOfTwo{2.0, std::nullopt};
+  const RunOptions endAtTwenty{0.0, 20};
+  const KeptRun current{kDefaults, {}, "Escherichia coli", none};
+  const KeptRun zymomonasNow{zymomonas, {}, "Zymomonas mobilis", none};
+  const KeptRun zymomonasLagged{zymomonas, {}, "Zymomonas mobilis", lagOfTwo};
   const struct {
     const char* name;
-    GrowthParameters kept;
+    KeptRun kept;
+    const KeptRun& current;
     NumberSeparators separators;
     const char* text;
   } cases[] = {
-      {"maintenance", noMaintenance, kPoint, "m = 0"},
-      {"sample", other, kPoint, "r = 0.8, a = 0.000035"},
-      {"decimal comma", other, kComma, "r = 0,8, a = 0,000035"},
-      {"everything", everything, kPoint,
-       "N0 = 0.01, S0 = 1.5, r = 0.5, a = 0.25, γ = 0.5, m = 0.1"},
-      {"nothing", kDefaults, kPoint, "same parameters"},
+      {"maintenance", {noMaintenance, {}, "Escherichia coli", none}, current, kPoint,
+       "Escherichia coli, m = 0"},
+      {"sample", {other, {}, "Escherichia coli ML30", none}, current, kPoint,
+       "Escherichia coli ML30, r = 0.8, a = 0.000035"},
+      {"decimal comma", {other, {}, "E. coli", none}, current, kComma,
+       "E. coli, r = 0,8, a = 0,000035"},
+      {"everything", {everything, {}, "Bacillus", endAtTwenty}, current, kPoint,
+       "Bacillus, N0 = 0.01, S0 = 1.5, r = 0.5, a = 0.25, γ = 0.5, m = 0.1, ends at 20 h"},
+      {"a lag", zymomonasLagged, zymomonasNow, kComma, "Zymomonas mobilis, lag 2 h"},
+      {"without the current lag", zymomonasNow, zymomonasLagged, kPoint,
+       "Zymomonas mobilis, no lag"},
+      {"without the current end", {kDefaults, {}, "Escherichia coli", none},
+       {kDefaults, {}, "Escherichia coli", endAtTwenty}, kPoint, "Escherichia coli, no end hour"},
+      {"nothing differs", {kDefaults, {}, "Escherichia coli", none}, current, kPoint,
+       "Escherichia coli"},
+      {"nothing and no name", {kDefaults, {}, "", none}, current, kPoint, "same parameters"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(KeptRunName(c.kept, kDefaults, c.separators), c.text) << c.name;
+    EXPECT_EQ(KeptRunName(c.kept, c.current, c.separators), c.text) << c.name;
   }
 }
 
@@ -82,7 +133,7 @@ TEST(KeepRun, KeepsTheFiveNewest) {
   for (int i = 1; i <= 7; ++i) {
     GrowthParameters p = kDefaults;
     p.m = i;
-    KeepRun(kept, {p, {}});
+    KeepRun(kept, {p, {}, "", {}});
   }
   ASSERT_EQ(kept.size(), kMostKeptRuns);
   EXPECT_EQ(kept.front().parameters.m, 3.0);

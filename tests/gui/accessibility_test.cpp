@@ -58,8 +58,8 @@ class AccessibilityTest : public QObject {
     QTest::newRow("time") << "edSimTime" << "Time t" << "Simulated time, in h";
     QTest::newRow("N") << "edSimBacteria" << "Bacteria N" << "Biomass of the bacteria, in g/l";
     QTest::newRow("dN") << "edSimBacteriaDiff" << "Bacteria ΔN"
-                        << "Change of the biomass over the last minute, in g/l; green when it "
-                           "grows, red when it declines";
+                        << "Change of the biomass over the last model minute, not over the hour "
+                           "shown, in g/l; green when it grows, red when it declines";
     QTest::newRow("S") << "edSimNutrient" << "Nutrient S" << "Nutrient concentration, in g/l";
   }
   void fieldsAndReadOutsHaveNamesAndUnits() {

@@ -230,7 +230,8 @@ class BadInputTest : public QObject {
     QVERIFY(Dialogs().shown.empty());
     QVERIFY(fKelvoxG->isVisible());
     QCOMPARE(fKelvoxG->ui.stTitle->text(),
-             "Growth of " + name + QString::fromUtf8(" on glucose at 37 ºC."));
+             QString::fromUtf8("Growth of \u2068") + name +
+                 QString::fromUtf8("\u2069 on \u2068glucose at 37 ºC\u2069."));
   }
 
   // Sample files that are no sample: loading them is no error unless they

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
@@ -19,6 +20,8 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <memory>
+
+#include <sys/stat.h>
 
 #include "app/kelvox_main.h"
 #include "graph/graph_picture.h"
@@ -164,12 +167,13 @@ class DataOutTest : public QObject {
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("lastLine");
+    // The model's last biomass, which the animation's last frame shows as 0.
     QTest::newRow("hourly, with maintenance") << false << "0,25" << 45 << 1 << "0,0.0046,0.6"
-                                              << "43,0,0";
+                                              << "43,5.209958485154042e-06,0";
     QTest::newRow("per minute, with maintenance")
         << true << "0,25" << 2582 << 2
         << "0.016666666666666666,0.004683647902869757,0.5995529801324503"
-        << "43,0,0";
+        << "43,5.209958485154042e-06,0";
     QTest::newRow("hourly, no maintenance") << false << "0" << 10 << 1 << "0,0.0046,0.6"
                                             << "8,0.14313578728402646,0";
   }
@@ -183,11 +187,14 @@ class DataOutTest : public QObject {
     Main().edMaintenance->setText(maintenance);
     const QString file = InFolder("run.csv");
     Dialogs().saveAnswers.push_back(file);
+    Dialogs().fileTypeAnswers.push_back(1);
     (perMinute ? Main().mFileExportMinutes : Main().mFileExport)->trigger();
 
     QCOMPARE(Dialogs().shown.size(), 1u);
     QCOMPARE(Dialogs().shown.front().kind, QStringLiteral("save file"));
-    QCOMPARE(Dialogs().shown.front().defaultText, QStringLiteral("CSV table (*.csv)"));
+    QCOMPARE(Dialogs().shown.front().defaultText,
+             QStringLiteral("Table for a spreadsheet in this computer's regional settings (*.csv);;"
+                            "Plain CSV: decimal point, comma, English headers (*.csv)"));
     const QByteArray csv = ReadAll(file);
     QVERIFY(csv.endsWith("\r\n"));
     QList<QByteArray> records = csv.split('\n');
@@ -197,6 +204,26 @@ class DataOutTest : public QObject {
     QCOMPARE(records[0], QByteArray("Time [h],Biomass N [g/l],Nutrient S [g/l]\r"));
     QCOMPARE(QString::fromLatin1(records[line].chopped(1)), text);
     QCOMPARE(QString::fromLatin1(records.last().chopped(1)), lastLine);
+  }
+
+  // The first file type, as the dialog offers it: the regional settings'
+  // decimal comma, semicolons, and the culture above the table.
+  void exportOffersTheSpreadsheetTableFirst() {
+    Main().edBacteriaName->setText(QStringLiteral("Zymomonas mobilis"));
+    Main().edNutrientName->setText(QStringLiteral("glucose"));
+    const QString file = InFolder("run.csv");
+    Dialogs().saveAnswers.push_back(file);
+    Main().mFileExport->trigger();
+    const QByteArray bytes = ReadAll(file);
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));  // UTF-8 for every spreadsheet
+    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.mid(0, 11),
+             (QStringList{QStringLiteral("Bacteria;Zymomonas mobilis"),
+                          "Nutrient;glucose", "N0 [g/l];0,0046", "S0 [g/l];0,6", "r [1/h];1,35",
+                          "a [g/l];0,004", QStringLiteral("γ;0,23"), "m [1/h];0,25", "",
+                          "Time [h];Biomass N [g/l];Nutrient S [g/l]", "0;0,0046;0,6"}));
+    QCOMPARE(lines.size(), 10 + 44 + 1);
+    QCOMPARE(lines[10 + 43], QStringLiteral("43;5,209958485154042e-06;0"));
   }
 
   // As Start: the message box, and no file dialog.
@@ -236,6 +263,7 @@ class DataOutTest : public QObject {
     });
     const auto exported = [this](const QString& name) {
       Dialogs().saveAnswers.push_back(InFolder(name));
+      Dialogs().fileTypeAnswers.push_back(1);
       Main().mFileExport->trigger();
       return QString::fromLatin1(ReadAll(InFolder(name))).split(QStringLiteral("\r\n"));
     };
@@ -298,6 +326,35 @@ class DataOutTest : public QObject {
     QCOMPARE(Dialogs().shown.back().caption, QStringLiteral("File not written"));
     QVERIFY(QFileInfo(InFolder("run.csv")).isDir());
     QCOMPARE(QDir(folder_->path()).entryList(QDir::Files), QStringList{});
+  }
+
+  // An existing FIFO chosen in the file dialog (after "replace it?") is
+  // written into and stays a FIFO.
+  void exportAndSaveIntoAFifo_data() {
+    QTest::addColumn<bool>("picture");
+    QTest::addColumn<QByteArray>("start");
+    QTest::newRow("export") << false << QByteArray("Time [h],Biomass N [g/l]");
+    QTest::newRow("save image") << true << QByteArray("\x89PNG\r\n");
+  }
+  void exportAndSaveIntoAFifo() {
+    QFETCH(bool, picture);
+    QFETCH(QByteArray, start);
+    const QString fifo = InFolder(picture ? "graph.png" : "run.csv");
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QProcess reader;
+    reader.start(QStringLiteral("cat"), {fifo});
+    QVERIFY(reader.waitForStarted());
+    Dialogs().saveAnswers.push_back(fifo);
+    if (picture) {
+      Main().btGraph->click();
+      PlotAction("Save image...")->trigger();
+    } else {
+      Main().mFileExport->trigger();
+    }
+    QVERIFY(reader.waitForFinished(30000));
+    QVERIFY(reader.readAllStandardOutput().startsWith(start));
+    QCOMPARE(Dialogs().Texts("message"), QStringList{});
+    QCOMPARE(FileKind(fifo), QStringLiteral("FIFO"));
   }
 
   // The designed controls keep their places: the commands live in the plot's

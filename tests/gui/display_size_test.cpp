@@ -5,7 +5,9 @@
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QLabel>
+#include <QFontInfo>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -171,18 +173,89 @@ class DisplaySizeTest : public QObject {
     QCOMPARE(fKelvoxG->ui.stTitle->width(), 1162 - 2 * 10);
   }
 
-  void fixedSizesIgnoreTheScreen_data() {
+  // A fixed size that fits is used; one that would put the fields and Start
+  // off this screen gives way to Automatic, with a note, and Automatic is the
+  // choice from then on.
+  void fixedSizesThatDoNotFitGiveWay_data() {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<int>("percent");
-    QTest::newRow("100 %") << "100" << 100;
-    QTest::newRow("150 %") << "150" << 150;
+    QTest::addColumn<QString>("note");
+    const QString note = "The windows at %1 would not fit this screen of 1366 x 768 pixels. "
+                         "Kelvox uses Automatic instead.";
+    QTest::newRow("75 %") << "75" << 75 << "";
+    QTest::newRow("Fit to screen") << "fit" << 89 << "";
+    QTest::newRow("100 %") << "100" << 89 << note.arg("100 %");
+    QTest::newRow("150 %") << "150" << 89 << note.arg("150 %");
   }
-  void fixedSizesIgnoreTheScreen() {
+  void fixedSizesThatDoNotFitGiveWay() {
     QFETCH(QString, stored);
     QFETCH(int, percent);
+    QFETCH(QString, note);
+    // As at a start with that choice stored.
+    windows_.reset();
     ProgramSettings().setValue("display/size", stored);
+    windows_ = std::make_unique<ProgramWindows>(NumberSeparators{",", "."});
     QCOMPARE(ApplyStoredDisplaySize(), percent);
-    QCOMPARE(ScalingViewOf(fKelvox) == nullptr, percent == 100);
+    QCOMPARE(windows_->dialogs.Texts("message"), note.isEmpty() ? QStringList{} : QStringList{note});
+    QCOMPARE(StoredName(), note.isEmpty() ? stored : QStringLiteral("automatic"));
+    QCOMPARE(Form().mSettingsDisplayAuto->isChecked(), !note.isEmpty());
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(screen.contains(fKelvox->frameGeometry()));
+  }
+
+  // The sizes too large for the screen say so when the menu opens; choosing
+  // one stays possible, for a larger screen at the next start.
+  void sizesTooLargeAreMarked() {
+    emit Form().mSettingsDisplay->aboutToShow();
+    const QString mark = QStringLiteral(" (too large for this screen)");
+    QCOMPARE(Form().mSettingsDisplayAuto->text(), QStringLiteral("Automatic"));
+    QCOMPARE(Form().mSettingsDisplayFit->text(), QStringLiteral("Fit to screen"));
+    QCOMPARE(Form().mSettingsDisplay75->text(), QStringLiteral("75 %"));
+    QCOMPARE(Form().mSettingsDisplay100->text(), "100 %" + mark);
+    QCOMPARE(Form().mSettingsDisplay125->text(), "125 %" + mark);
+    QCOMPARE(Form().mSettingsDisplay150->text(), "150 %" + mark);
+    // Opened again, the marks are not doubled.
+    emit Form().mSettingsDisplay->aboutToShow();
+    QCOMPARE(Form().mSettingsDisplay150->text(), "150 %" + mark);
+    Form().mSettingsDisplay150->trigger();
+    QCOMPARE(StoredName(), QStringLiteral("150"));
+    // Drawn at 75 %, the windows still know their designed size.
+    ScaleWindows(75, {0, 0, 1366, 768});
+    emit Form().mSettingsDisplay->aboutToShow();
+    QCOMPARE(Form().mSettingsDisplay75->text(), QStringLiteral("75 %"));
+    QCOMPARE(Form().mSettingsDisplay100->text(), "100 %" + mark);
+  }
+
+  // The menu bar and the menus, those of the graph window too, take the
+  // contents' scale.
+  void menusFollowTheScale_data() {
+    QTest::addColumn<int>("percent");
+    QTest::newRow("75 %") << 75;
+    QTest::newRow("100 %") << 100;
+    QTest::newRow("150 %") << 150;
+  }
+  void menusFollowTheScale() {
+    QFETCH(int, percent);
+    const double scale = percent / 100.0;
+    QList<QWidget*> menus{fKelvox->menuBar(), Form().mSettingsDisplay};
+    for (QMenu* menu : fKelvoxG->findChildren<QMenu*>()) menus.append(menu);
+    QVERIFY(menus.size() > 2);
+    // The menus' designed font is the application's, whatever an earlier test
+    // scaled them to.
+    const int designed = QFontInfo(QApplication::font()).pixelSize();
+    ScaleWindows(100, {0, 0, 4000, 3000});
+    const int designedBarHeight = fKelvox->menuBar()->sizeHint().height();
+    ScaleWindows(percent, {0, 0, 4000, 3000});
+    for (int i = 0; i < menus.size(); ++i) {
+      QCOMPARE(QFontInfo(menus[i]->font()).pixelSize(), qRound(designed * scale));
+    }
+    // A context menu, made as it opens and polished as it shows, as well.
+    QMenu contextMenu(fKelvoxG->ui.imGraph);
+    contextMenu.ensurePolished();
+    QCOMPARE(QFontInfo(contextMenu.font()).pixelSize(), qRound(designed * scale));
+    const int barHeight = fKelvox->menuBar()->sizeHint().height();
+    QVERIFY2(qAbs(barHeight - designedBarHeight * scale) <= 3,
+             qPrintable(QString::number(barHeight)));
   }
 
   // Drawn at 75 %, the window still works in its designed coordinates: a click

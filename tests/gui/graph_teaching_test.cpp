@@ -210,13 +210,16 @@ class GraphTeachingTest : public QObject {
     QTest::addColumn<QString>("slope");
     QTest::newRow("defaults")
         << kDefaults
-        << "slope μ − m = r − m = 1.1 per h while S ≫ a; doubling time ln 2 / (r − m) = 0.630 h";
+        << "slope at the start μ(S0) − m = 1.09 per h, 0.474 decades per h; "
+           "doubling time ln 2 / (μ(S0) − m) = 0.635 h";
     QTest::newRow("m = 0")
         << kNoMaintenance
-        << "slope μ − m = r − m = 1.35 per h while S ≫ a; doubling time ln 2 / (r − m) = 0.513 h";
+        << "slope at the start μ(S0) − m = 1.34 per h, 0.582 decades per h; "
+           "doubling time ln 2 / (μ(S0) − m) = 0.517 h";
     QTest::newRow("ML30")
         << kMlThirty
-        << "slope μ − m = r − m = 0.55 per h while S ≫ a; doubling time ln 2 / (r − m) = 1.26 h";
+        << "slope at the start μ(S0) − m = 0.550 per h, 0.239 decades per h; "
+           "doubling time ln 2 / (μ(S0) − m) = 1.26 h";
   }
 
   void logScaleShowsDecadesAndTheSlope() {
@@ -238,19 +241,22 @@ class GraphTeachingTest : public QObject {
   // What a student reads off the window's bitmap: the red curve's row in
   // columns of the exponential phase, without its first and last tenth, turned
   // back into ln N through the axis's decades. The one-minute steps of the
-  // series rise by the factor 1 + (μ − m) / 60, a slope 60·ln(1 + 1.35 / 60),
-  // 1.1 % below r − m, without maintenance: that one culture is held to 2 %.
-  void logScaleCurveRisesAtRMinusM_data() {
+  // series rise by the factor 1 + (μ − m) / 60, a slope 60·ln(1 + 1.34 / 60),
+  // 1.1 % below μ − m without maintenance, and over the phase the net rate
+  // falls by up to 2 %: the fast cultures are held to 3 %, the slow to 1.5 %.
+  void logScaleCurveRisesAtTheStartNetRate_data() {
     QTest::addColumn<Culture>("culture");
-    QTest::addColumn<double>("tolerance");  // share of r − m
-    QTest::newRow("defaults") << kDefaults << 0.01;
-    QTest::newRow("m = 0") << kNoMaintenance << 0.02;
-    QTest::newRow("ML30") << kMlThirty << 0.01;
-    QTest::newRow("ML30, m = 0") << Culture{"0.8", "0.000035", "0"} << 0.01;
+    QTest::addColumn<double>("net");        // μ(S0) − m, worked out by hand
+    QTest::addColumn<double>("tolerance");  // share of it
+    QTest::newRow("defaults") << kDefaults << 1.0910596 << 0.03;
+    QTest::newRow("m = 0") << kNoMaintenance << 1.3410596 << 0.03;
+    QTest::newRow("ML30") << kMlThirty << 0.5499533 << 0.015;
+    QTest::newRow("ML30, m = 0") << Culture{"0.8", "0.000035", "0"} << 0.7999533 << 0.015;
   }
 
-  void logScaleCurveRisesAtRMinusM() {
+  void logScaleCurveRisesAtTheStartNetRate() {
     QFETCH(Culture, culture);
+    QFETCH(double, net);
     QFETCH(double, tolerance);
     OptionItem("mRealUnits")->trigger();
     OptionItem("mLogScale")->trigger();
@@ -296,9 +302,8 @@ class GraphTeachingTest : public QObject {
     const int x1 = TimeX(layout, run.time[last]);
     const double slope =
         (lnBiomassAt(x1) - lnBiomassAt(x0)) / (TimeAtX(layout, x1) - TimeAtX(layout, x0));
-    const double expected = p.r - p.m;
-    QVERIFY2(std::abs(slope - expected) <= tolerance * expected,
-             qPrintable(QStringLiteral("slope %1 per h, r - m = %2").arg(slope).arg(expected)));
+    QVERIFY2(std::abs(slope - net) <= tolerance * net,
+             qPrintable(QStringLiteral("slope %1 per h, μ(S0) - m = %2").arg(slope).arg(net)));
   }
 
   // The teaching picture and the kept curves show the run as Graph planned it,
@@ -331,16 +336,30 @@ class GraphTeachingTest : public QObject {
     Graph().ui.btKeepCurves->click();
     QVERIFY(Graph().ui.btClearKept->isEnabled());
     PlotCulture(kDefaults);
-    QCOMPARE(Picture().legend, (std::vector<std::string>{"current values", "1: m = 0"}));
-    const std::optional<PlotText> entry = TextStartingWith(Picture(), "1: m = 0");
+    QCOMPARE(Picture().legend,
+             (std::vector<std::string>{"current values", "1: Escherichia coli, m = 0"}));
+    const std::optional<PlotText> entry =
+        TextStartingWith(Picture(), "1: Escherichia coli, m = 0");
     QVERIFY(entry);
     QVERIFY(entry->anchor.y < Picture().layout.frame.top);
 
     Graph().ui.btKeepCurves->click();
     PlotCulture(kMlThirty);
     QCOMPARE(Picture().legend,
-             (std::vector<std::string>{"current values", "1: r = 1.35, a = 0.004, m = 0",
-                                       "2: r = 1.35, a = 0.004"}));
+             (std::vector<std::string>{"current values",
+                                       "1: Escherichia coli, r = 1.35, a = 0.004, m = 0",
+                                       "2: Escherichia coli, r = 1.35, a = 0.004"}));
+    // A kept run of another organism with a lag is named by both.
+    windows_->dialogs.inputAnswers.push_back("2");
+    Main().ui.mSettingsLag->trigger();
+    Main().ui.edBacteriaName->setText(QStringLiteral("Zymomonas mobilis"));
+    PlotCulture(kMlThirty);
+    Graph().ui.btKeepCurves->click();
+    windows_->dialogs.inputAnswers.push_back("0");
+    Main().ui.mSettingsLag->trigger();
+    PlotCulture(kMlThirty);
+    QCOMPARE(QString::fromStdString(Picture().legend.back()),
+             QStringLiteral("3: Zymomonas mobilis, lag 2 h"));
     // Kept runs share the axes: the one without maintenance reaches 0.1431 g/l.
     QCOMPARE(QString::fromStdString(Picture().layout.values.ticks.back().label),
              QStringLiteral("0.16"));
@@ -383,8 +402,9 @@ class GraphTeachingTest : public QObject {
                                    << 0.004 * 0.25 / 1.1 << "largest biomass at t = 3.03 h";
     QTest::newRow("defaults, normalised") << kDefaults << false << "S*/a = m / (r − m) = 0.227"
                                           << 0.25 / 1.1 << "largest biomass at t = 3.03 h";
+    // Within 1 % of N0 + γ·S0 = 0.1426 g/l at 2.57 h, by the model's integral.
     QTest::newRow("m = 0: none") << kNoMaintenance << true << "" << 0.0
-                                 << "largest biomass at t = ";
+                                 << "levelled off at t = 2.6";
     QTest::newRow("ML30, normalised") << kMlThirty << false << "S*/a = m / (r − m) = 0.455"
                                       << 0.25 / 0.55 << "largest biomass at t = 5.62 h";
   }
@@ -441,9 +461,11 @@ class GraphTeachingTest : public QObject {
       QCOMPARE(lines[2], "S = " + QString::fromStdString(SignificantText(S, 4, kPoint)) + " g/l");
       QCOMPARE(lines[4],
                "μ(S) − m = " + QString::fromStdString(SignificantText(net, 4, kPoint)) + " per h");
-      QCOMPARE(lines[5], net > 0   ? QStringLiteral("phase: growth")
-                         : net < 0 ? QStringLiteral("phase: decline")
-                                   : QStringLiteral("phase: stationary"));
+      // Stationary within 5 % of the start's net rate r·S0 / (a + S0) − m.
+      const double fastest = p.r * 0.6 / (p.a + 0.6) - p.m;
+      QCOMPARE(lines[5], std::abs(net) <= 0.05 * fastest ? QStringLiteral("phase: stationary")
+                         : net > 0                       ? QStringLiteral("phase: growth")
+                                                         : QStringLiteral("phase: decline"));
     }
     QVERIFY(Panel().ReadingTextAt(40).isEmpty());
     QVERIFY(Panel().ReadingTextAt(1100).isEmpty());
@@ -493,7 +515,7 @@ class GraphTeachingTest : public QObject {
     PlotCulture(kDefaults);
     const QLabel& title = *Graph().ui.stTitle;
     QCOMPARE(title.text().split(QLatin1Char('\n')).join(QLatin1Char(' ')),
-             "Growth of " + name + " on glucose at 37 ºC.");
+             "Growth of \u2068" + name + "\u2069 on \u2068glucose at 37 ºC\u2069.");
     const QFontMetrics metrics(title.font());
     for (const QString& line : title.text().split(QLatin1Char('\n'))) {
       QVERIFY(metrics.horizontalAdvance(line) <= title.width());

@@ -274,14 +274,15 @@ class GraphTest : public QObject {
     QTest::addColumn<QString>("model");
     QTest::newRow("m = 0.25")
         << "Escherichia coli" << QString::fromUtf8("glucose at 37 ºC") << "1,35"
-        << "0,25" << QString::fromUtf8("Growth of Escherichia coli on glucose at 37 ºC.")
+        << "0,25"
+        << QString::fromUtf8("Growth of \u2068Escherichia coli\u2069 on \u2068glucose at 37 ºC\u2069.")
         << QString::fromUtf8("Extended Monod model:  r=1,35  a=0,004  γ=0,23  m=0,25");
     QTest::newRow("empty names, general number text")
         << ""
         << ""
         << "0,000001"
         << "0,25"
-        << "Growth of Some bacteria on some nutrient."
+        << QString::fromUtf8("Growth of \u2068Some bacteria\u2069 on \u2068some nutrient\u2069.")
         << QString::fromUtf8("Extended Monod model:  r=1E-6  a=0,004  γ=0,23  m=0,25");
   }
 
@@ -306,9 +307,23 @@ class GraphTest : public QObject {
     Main().ui.edBacteriaName->setText("<i>E. coli</i> A <br> B");
     PressGraph();
     QCOMPARE(Graph().ui.stTitle->text(),
-             QString::fromUtf8("Growth of <i>E. coli</i> A <br> B on glucose at 37 ºC."));
+             QString::fromUtf8(
+                 "Growth of \u2068<i>E. coli</i> A <br> B\u2069 on \u2068glucose at 37 ºC\u2069."));
     QCOMPARE(Graph().ui.stTitle->textFormat(), Qt::PlainText);
     QCOMPARE(Graph().ui.stMonod->textFormat(), Qt::PlainText);
+  }
+
+  // The marks that isolate the names take no room: the title looks as it
+  // would without them.
+  void isolatedNamesLookTheSame() {
+    PressGraph();
+    QLabel& title = *Graph().ui.stTitle;
+    const QImage isolated = title.grab().toImage();
+    QString plain = title.text();
+    plain.remove(QChar(0x2068)).remove(QChar(0x2069));
+    QVERIFY(plain != title.text());
+    title.setText(plain);
+    QVERIFY(title.grab().toImage() == isolated);
   }
 
   void graphShowsCloseHidesGraphShowsAgain() {
@@ -402,7 +417,7 @@ class GraphTest : public QObject {
     QVERIFY(Dialogs().Texts(kind).front().startsWith(message));
     QVERIFY(!Graph().isVisible());
     QCOMPARE(Graph().ui.stTitle->text(),
-             QString::fromUtf8("Growth of Other bacteria on glucose at 37 ºC."));
+             QString::fromUtf8("Growth of \u2068Other bacteria\u2069 on \u2068glucose at 37 ºC\u2069."));
     // Axes and titles drawn, no curve.
     QCOMPARE(At(80, 560), kBlack);
     QCOMPARE(At(90, 30), kBlack);

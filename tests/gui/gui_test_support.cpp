@@ -1,7 +1,10 @@
 #include "gui_test_support.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QPrinter>
+
+#include <sys/stat.h>
 
 #include "app/kelvox_main.h"
 #include "app/series_arrays.h"
@@ -107,6 +110,19 @@ std::optional<QString> FakeDialogs::SaveFile(const QString& title, const QString
   return answer;
 }
 
+std::optional<Dialogs::SaveChoice> FakeDialogs::SaveFileOfType(const QString& title,
+                                                               const QString& suggestedPath,
+                                                               const QString& filters) {
+  const std::optional<QString> file = SaveFile(title, suggestedPath, filters);
+  if (!file) return std::nullopt;
+  int type = 0;
+  if (!fileTypeAnswers.empty()) {
+    type = fileTypeAnswers.front();
+    fileTypeAnswers.pop_front();
+  }
+  return SaveChoice{*file, type};
+}
+
 // The printer writes a PDF file instead, which a test can read.
 bool FakeDialogs::SetUpPrinter(QPrinter& printer) {
   shown.push_back({QStringLiteral("print"), printer.docName(), {}, {}});
@@ -136,5 +152,17 @@ ProgramWindows::ProgramWindows(NumberSeparators separators) {
 }
 
 ProgramWindows::~ProgramWindows() { DestroyWindows(); }
+
+QString FileKind(const QString& path) {
+  struct stat status {};
+  if (lstat(QFile::encodeName(path).constData(), &status) != 0) return QStringLiteral("none");
+  if (S_ISREG(status.st_mode)) return QStringLiteral("file");
+  if (S_ISFIFO(status.st_mode)) return QStringLiteral("FIFO");
+  if (S_ISCHR(status.st_mode)) return QStringLiteral("character device");
+  if (S_ISBLK(status.st_mode)) return QStringLiteral("block device");
+  if (S_ISDIR(status.st_mode)) return QStringLiteral("folder");
+  if (S_ISLNK(status.st_mode)) return QStringLiteral("link");
+  return QStringLiteral("other");
+}
 
 }  // namespace kelvox

@@ -77,12 +77,15 @@ class FakeDialogs : public Dialogs {
   std::optional<QString> OpenFile(const QString& title, const QString& initialDir) override;
   std::optional<QString> SaveFile(const QString& title, const QString& suggestedPath,
                                   const QString& filters) override;
+  std::optional<SaveChoice> SaveFileOfType(const QString& title, const QString& suggestedPath,
+                                           const QString& filters) override;
   bool SetUpPrinter(QPrinter& printer) override;
   void EndProgram() override;
 
   std::deque<QString> inputAnswers;                // confirmed texts, in order
   std::deque<std::optional<QString>> fileAnswers;  // chosen files, nullopt = cancel
   std::deque<std::optional<QString>> saveAnswers;  // files to save, nullopt = cancel
+  std::deque<int> fileTypeAnswers;                 // file types chosen, the first without
   // PDF files that the printer writes, nullopt = cancel.
   std::deque<std::optional<QString>> printAnswers;
   std::deque<ErrorBoxAnswer> errorBoxAnswers;
@@ -102,5 +105,9 @@ class ProgramWindows {
 
   FakeDialogs dialogs;
 };
+
+// What a name is, without following a last link: "none", "file", "FIFO",
+// "character device", "block device", "folder", "link" or "other".
+QString FileKind(const QString& path);
 
 }  // namespace kelvox

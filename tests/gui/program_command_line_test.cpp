@@ -12,7 +12,14 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
+#include <functional>
 #include <memory>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include "app/kelvox_main.h"
 #include "graph/graph_settings.h"
@@ -30,9 +37,12 @@ struct Finished {
   QByteArray err;
 };
 
+using EnvironmentChange = std::function<void(QProcessEnvironment&)>;
+
 // Without a display and without a chosen Qt platform: the program must find
 // its way alone. `locale` sets LC_ALL when not empty; the texts stay English.
-Finished RunProgram(const QStringList& arguments, const QString& locale = {}) {
+Finished RunProgram(const QStringList& arguments, const QString& locale = {},
+                    const EnvironmentChange& change = {}) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
     environment.remove(QString::fromLatin1(name));
@@ -40,6 +50,7 @@ Finished RunProgram(const QStringList& arguments, const QString& locale = {}) {
   if (!locale.isEmpty()) environment.insert(QStringLiteral("LC_ALL"), locale);
   // The messages in English, whatever language the locale would choose.
   environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+  if (change) change(environment);
   QProcess program;
   program.setProcessEnvironment(environment);
   program.start(QStringLiteral(KELVOX_PROGRAM), arguments);
@@ -63,6 +74,7 @@ QStringList Records(const QByteArray& csv) {
   return records;
 }
 
+
 }  // namespace
 
 class ProgramCommandLineTest : public QObject {
@@ -84,8 +96,14 @@ class ProgramCommandLineTest : public QObject {
   void init() {
     ClearSettings();
     folder_ = std::make_unique<QTemporaryDir>();
+    // Files that a failing command must leave as they are.
     QFile notes(folder_->filePath("notes.txt"));
     QVERIFY(notes.open(QIODevice::WriteOnly));
+    QVERIFY(notes.write("notes") == 5);
+    QFile picture(folder_->filePath("notes.png"));
+    QVERIFY(picture.open(QIODevice::WriteOnly));
+    QVERIFY(picture.write("picture") == 7);
+    QVERIFY(QFile::link(folder_->filePath("notes.txt"), folder_->filePath("link.png")));
   }
   void cleanup() {
     folder_.reset();
@@ -105,30 +123,32 @@ class ProgramCommandLineTest : public QObject {
     QTest::addColumn<QString>("message");
 
     const QString header = QStringLiteral("Time [h],Biomass N [g/l],Nutrient S [g/l]");
+    // The last row holds the model's biomass, which the window's last frame shows as 0.
     QTest::newRow("hourly to standard output")
         << QStringList{"--series", "-"} << "" << 0 << "" << 45
-        << QStringList{"0=" + header, "1=0,0.0046,0.6", "-1=43,0,0"} << "";
+        << QStringList{"0=" + header, "1=0,0.0046,0.6", "-1=43,5.209958485154042e-06,0"} << "";
     QTest::newRow("every minute to a file")
         << QStringList{"--series", "{dir}/run.csv", "--every-minute"} << "" << 0 << "run.csv"
         << 2582
         << QStringList{"0=" + header,
                        "2=0.016666666666666666,0.004683647902869757,0.5995529801324503",
-                       "-1=43,0,0"}
+                       "-1=43,5.209958485154042e-06,0"}
         << "";
     QTest::newRow("no maintenance")
         << QStringList{"--m", "0", "--series", "-"} << "" << 0 << "" << 10
         << QStringList{"1=0,0.0046,0.6", "-1=8,0.14313578728402646,0"} << "";
     QTest::newRow("decimal comma locale")
         << QStringList{"--N0=0.0046", "--S0", "0.6", "--series", "-"} << "de_DE.UTF-8" << 0 << ""
-        << 45 << QStringList{"1=0,0.0046,0.6", "-1=43,0,0"} << "";
+        << 45 << QStringList{"1=0,0.0046,0.6", "-1=43,5.209958485154042e-06,0"} << "";
     QTest::newRow("sample file, options after it")
         << QStringList{"--series", "-",        "--r",
                        "1.35",     "--sample", "samples/Escherichia_coli_glucose_37.txt",
                        "--a",      "0.004"}
-        << "" << 0 << "" << 45 << QStringList{"1=0,0.0046,0.6", "-1=43,0,0"} << "";
+        << "" << 0 << "" << 45 << QStringList{"1=0,0.0046,0.6", "-1=43,5.209958485154042e-06,0"}
+        << "";
     QTest::newRow("lag of 2 h") << QStringList{"--lag", "2", "--series", "-"} << "" << 0 << "" << 47
                                 << QStringList{"1=0,0.0046,0.6", "2=1,0.0046,0.6", "3=2,0.0046,0.6",
-                                               "-1=45,0,0"}
+                                               "-1=45,5.209958485154042e-06,0"}
                                 << "";
     QTest::newRow("end at 5 h, no maintenance")
         << QStringList{"--end-at=5", "--m", "0", "--series", "-"} << "" << 0 << "" << 7
@@ -161,8 +181,48 @@ class ProgramCommandLineTest : public QObject {
         << 1 << "" << 0 << QStringList{}
         << "kelvox: Invalid data: The culture does not come to its end within 10000 hours!";
     QTest::newRow("not a number") << QStringList{"--r", "nan", "--series", "{dir}/run.csv"} << ""
-                                  << 1 << "" << 0 << QStringList{}
-                                  << "kelvox: Invalid floating point operation";
+                                  << 2 << "" << 0 << QStringList{}
+                                  << "kelvox: --r: \"nan\" is not a number; write it with a "
+                                     "decimal point, as in 0.25\nUsage: kelvox [OPTION]...\n";
+    QTest::newRow("infinite biomass")
+        << QStringList{"--N0", "inf", "--graph", "{dir}/g.png"} << "" << 2 << "" << 0
+        << QStringList{} << "kelvox: --N0: \"inf\" is not a number";
+    QTest::newRow("beyond the largest number")
+        << QStringList{"--yield", "1e400", "--series", "-"} << "" << 2 << "" << 0 << QStringList{}
+        << "kelvox: --yield: \"1e400\" is not a number";
+    QTest::newRow("blanks around numbers, as in the fields")
+        << QStringList{"--N0", " 0.0046", "--S0", "0.6 ", "--series", "-"} << "" << 0 << "" << 45
+        << QStringList{"1=0,0.0046,0.6", "-1=43,0,0"} << "";
+    QTest::newRow("one-dash option")
+        << QStringList{"-series", "{dir}/run.csv"} << "" << 2 << "" << 0 << QStringList{}
+        << "kelvox: unknown option \"-series\"; did you mean --series?\n"
+           "Usage: kelvox [OPTION]...\nTry kelvox --help.\n";
+    QTest::newRow("unknown short option")
+        << QStringList{"-x"} << "" << 2 << "" << 0 << QStringList{}
+        << "kelvox: unknown option \"-x\"\nUsage: kelvox [OPTION]...\n";
+    QTest::newRow("file name alone")
+        << QStringList{"{dir}/run.csv"} << "" << 2 << "" << 0 << QStringList{}
+        << "kelvox: unexpected argument \"{dir}/run.csv\"; options begin with --\n"
+           "Usage: kelvox [OPTION]...\n";
+    QTest::newRow("same file twice")
+        << QStringList{"--series", "{dir}/same.png", "--graph", "{dir}/same.png"} << "" << 2 << ""
+        << 0 << QStringList{}
+        << "kelvox: --series and --graph name the same file \"{dir}/same.png\"";
+    QTest::newRow("same file through a link")
+        << QStringList{"--series", "{dir}/notes.txt", "--graph", "{dir}/link.png"} << "" << 2 << ""
+        << 0 << QStringList{}
+        << "kelvox: --series and --graph name the same file \"{dir}/link.png\"";
+    // The series is written first, and must not be put in place when the
+    // graph fails.
+    QTest::newRow("graph fails after the series")
+        << QStringList{"--series", "{dir}/notes.txt", "--graph", "{dir}/none/g.png"} << "" << 1
+        << "" << 0 << QStringList{} << "kelvox: Could not write \"{dir}/none/g.png\": ";
+    QTest::newRow("series fails after the graph")
+        << QStringList{"--graph", "{dir}/notes.png", "--series", "{dir}/none/run.csv"} << "" << 1
+        << "" << 0 << QStringList{} << "kelvox: Could not write \"{dir}/none/run.csv\": ";
+    QTest::newRow("graph fails, series to standard output")
+        << QStringList{"--series", "-", "--graph", "{dir}/none/g.png"} << "" << 1 << "" << 0
+        << QStringList{} << "kelvox: Could not write \"{dir}/none/g.png\": ";
     QTest::newRow("missing sample file")
         << QStringList{"--sample", "{dir}/none.txt", "--series", "-"} << "" << 1 << "" << 0
         << QStringList{} << "kelvox: {dir}/none.txt: File not found";
@@ -185,9 +245,18 @@ class ProgramCommandLineTest : public QObject {
     QTest::newRow("log scale without a graph")
         << QStringList{"--log", "--series", "{dir}/run.csv"} << "" << 2 << "" << 0 << QStringList{}
         << "kelvox: --units real and --log need --graph FILE";
+    // The series overshoots far above the graph's scale: the graph holds it to
+    // the plot instead of failing where the table does not.
+    QTest::newRow("extreme growth rate, graph and series")
+        << QStringList{"--r", "1e20", "--m", "0", "--graph", "{dir}/g.png", "--series", "-"} << ""
+        << 0 << "" << 8 << QStringList{"1=0,0.0046,0.6", "-1=6,7615894039735099,0"} << "";
+    QTest::newRow("extreme growth rate, real units and log scale")
+        << QStringList{"--r", "1e20", "--m", "0", "--units", "real", "--log", "--graph",
+                       "{dir}/g.svg", "--series", "-"}
+        << "" << 0 << "" << 8 << QStringList{"1=0,0.0046,0.6"} << "";
     QTest::newRow("design units with the series")
         << QStringList{"--units", "design", "--series", "-"} << "" << 0 << "" << 45
-        << QStringList{"1=0,0.0046,0.6", "-1=43,0,0"} << "";
+        << QStringList{"1=0,0.0046,0.6", "-1=43,5.209958485154042e-06,0"} << "";
     QTest::newRow("nothing to write")
         << QStringList{"--N0", "1"} << "" << 2 << "" << 0 << QStringList{}
         << "kelvox: nothing to write: give --series FILE or --graph FILE (see --help)";
@@ -211,7 +280,9 @@ class ProgramCommandLineTest : public QObject {
     }
     if (exitCode != 0) {
       QCOMPARE(finished.out, QByteArray());
-      QCOMPARE(FilesInFolder(), QStringList{"notes.txt"});
+      QCOMPARE(FilesInFolder(), (QStringList{"link.png", "notes.png", "notes.txt"}));
+      QCOMPARE(ReadAll(folder_->filePath("notes.txt")), QByteArray("notes"));
+      QCOMPARE(ReadAll(folder_->filePath("notes.png")), QByteArray("picture"));
       return;
     }
     const QStringList written =
@@ -222,6 +293,192 @@ class ProgramCommandLineTest : public QObject {
       QCOMPARE(written.at(index < 0 ? written.size() + index : index),
                row.section(QLatin1Char('='), 1));
     }
+  }
+
+  // Where the series or the graph goes. Device nodes are made in the test's
+  // folder, and only as root: never the machine's own nodes as root, which a
+  // program that replaced its target would replace.
+  void outputTargets_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("kindAfter");
+    const QString notWritable = "Kelvox writes only into files, FIFOs, terminals and /dev/null";
+    QTest::newRow("regular file") << "file" << "--series" << 0 << "" << "file";
+    QTest::newRow("FIFO with a reader") << "FIFO" << "--series" << 0 << "" << "FIFO";
+    QTest::newRow("picture into a FIFO") << "FIFO" << "--graph" << 0 << "" << "FIFO";
+    QTest::newRow("/dev/stdout through a pipe") << "/dev/stdout" << "--series" << 0 << "" << "";
+    QTest::newRow("/dev/fd/1 through a pipe") << "/dev/fd/1" << "--series" << 0 << "" << "";
+    // A file of the kernel's is no open file of the program: it is not
+    // written into. The program's own name is the one that a wrong rule would
+    // change.
+    QTest::newRow("kernel's file") << "/proc/self/comm" << "--series" << 1
+                                   << "Operation not permitted" << "file";
+    QTest::newRow("full device")
+        << "full device" << "--series" << 1 << "No space left on device" << "character device";
+    QTest::newRow("null device node") << "null device node" << "--series" << 0 << ""
+                                      << "character device";
+    QTest::newRow("other character device node")
+        << "other character device node" << "--series" << 1 << notWritable << "character device";
+    QTest::newRow("block device node")
+        << "block device node" << "--series" << 1 << notWritable << "block device";
+    QTest::newRow("folder") << "folder" << "--series" << 1 << notWritable << "folder";
+  }
+  void outputTargets() {
+    QFETCH(QString, target);
+    QFETCH(QString, option);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    QFETCH(QString, kindAfter);
+    const bool root = geteuid() == 0;
+    const QString name = option == "--graph" ? QStringLiteral("target.png")
+                                             : QStringLiteral("target.csv");
+    QString path = folder_->filePath(name);
+    const auto node = [&](mode_t kind, unsigned major, unsigned minor) {
+      if (!root) QSKIP("device nodes are made only as root; this test does not run as root");
+      if (mknod(QFile::encodeName(path).constData(), kind | 0666, makedev(major, minor)) != 0) {
+        QSKIP(qPrintable("mknod refused here: " + QString::fromLocal8Bit(strerror(errno))));
+      }
+    };
+    QFile old(path);
+    QProcess reader;
+    if (target == "file") {
+      // A second name of the old file keeps the old contents when the file is
+      // replaced whole, not written into.
+      QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+      old.close();
+      QCOMPARE(::link(QFile::encodeName(path).constData(),
+                      QFile::encodeName(folder_->filePath("old.csv")).constData()),
+               0);
+    } else if (target == "FIFO") {
+      QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+      reader.start(QStringLiteral("cat"), {path});
+      QVERIFY(reader.waitForStarted());
+    } else if (target.startsWith("/")) {
+      path = target;
+    } else if (target == "full device") {
+      if (root) {
+        node(S_IFCHR, 1, 7);
+      } else {
+        path = QStringLiteral("/dev/full");
+      }
+    } else if (target == "null device node") {
+      node(S_IFCHR, 1, 3);
+    } else if (target == "other character device node") {
+      // A number of the range kept for local use, which no device here has.
+      node(S_IFCHR, 240, 250);
+    } else if (target == "block device node") {
+      // A loop device number that no device has: nothing to damage.
+      node(S_IFBLK, 7, 250);
+    } else {
+      QVERIFY(QDir(folder_->path()).mkdir(name));
+    }
+
+    const Finished finished = RunProgram({option, path});
+    QCOMPARE(finished.exitCode, exitCode);
+    const QString err = QString::fromUtf8(finished.err);
+    if (message.isEmpty()) {
+      QCOMPARE(err, QString());
+    } else {
+      QVERIFY2(err.startsWith("kelvox: Could not write \"" + path + "\": " + message),
+               qPrintable(err));
+    }
+    if (!kindAfter.isEmpty()) QCOMPARE(FileKind(path), kindAfter);
+    if (exitCode != 0 || target.endsWith("node")) return;
+
+    QByteArray written;
+    if (target == "FIFO") {
+      QVERIFY(reader.waitForFinished(30000));
+      written = reader.readAllStandardOutput();
+    } else if (target.startsWith("/dev/")) {
+      written = finished.out;
+    } else {
+      written = ReadAll(path);
+      QCOMPARE(ReadAll(folder_->filePath("old.csv")), QByteArray("old"));
+    }
+    if (option == "--graph") {
+      QVERIFY(written.startsWith("\x89PNG\r\n"));
+      QCOMPARE(QImage::fromData(written).size(), QSize(1140, 600));
+    } else {
+      const QStringList records = Records(written);
+      QCOMPARE(records.size(), 45);
+      QCOMPARE(records.constLast(), QStringLiteral("43,0,0"));
+    }
+  }
+
+  // Answers and command-line runs write nothing but their own output, also
+  // where XDG_RUNTIME_DIR is not set (a cron job, a script run as root).
+  void nothingButTheirOwnOutput_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("help") << QStringList{"--help"};
+    QTest::newRow("version") << QStringList{"--version"};
+    QTest::newRow("series") << QStringList{"--series", "-"};
+    QTest::newRow("graph") << QStringList{"--graph", "{dir}/g.png"};
+    QTest::newRow("graph and series") << QStringList{"--graph", "{dir}/g.svg", "--series", "-"};
+  }
+  void nothingButTheirOwnOutput() {
+    QFETCH(QStringList, arguments);
+    const Finished finished =
+        RunProgram(WithFolder(arguments), {}, [](QProcessEnvironment& environment) {
+          environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        });
+    QCOMPARE(finished.exitCode, 0);
+    QCOMPARE(QString::fromUtf8(finished.err), QString());
+    QVERIFY(!finished.out.isEmpty() || !arguments.contains("-"));
+  }
+
+  // A GUI application loads a platform plugin, which Qt's plugin log shows;
+  // only the picture may need one.
+  void onlyAPictureNeedsTheGui_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("gui");
+    QTest::newRow("help") << QStringList{"--help"} << 0 << false;
+    QTest::newRow("version") << QStringList{"-v"} << 0 << false;
+    QTest::newRow("series per minute") << QStringList{"--series", "-", "--every-minute"} << 0
+                                       << false;
+    QTest::newRow("wrong command line") << QStringList{"--serie", "-"} << 2 << false;
+    QTest::newRow("invalid data") << QStringList{"--N0", "0", "--series", "-"} << 1 << false;
+    // The control: the log names the platform plugins when they are loaded.
+    QTest::newRow("graph") << QStringList{"--graph", "{dir}/g.png"} << 0 << true;
+  }
+  void onlyAPictureNeedsTheGui() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(bool, gui);
+    const Finished finished =
+        RunProgram(WithFolder(arguments), {}, [](QProcessEnvironment& environment) {
+          environment.insert(QStringLiteral("QT_DEBUG_PLUGINS"), QStringLiteral("1"));
+        });
+    QCOMPARE(finished.exitCode, exitCode);
+    QCOMPARE(finished.err.contains("QPlatformIntegrationFactoryInterface"), gui);
+  }
+
+  // The command line never opens the window's settings file: a FIFO there
+  // would block it, and its results never depend on the window's choices.
+  void settingsFileIsNotOpened_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("version") << QStringList{"--version"};
+    QTest::newRow("help") << QStringList{"--help"};
+    QTest::newRow("series") << QStringList{"--series", "-"};
+    QTest::newRow("graph") << QStringList{"--graph", "{dir}/g.png"};
+    QTest::newRow("wrong command line") << QStringList{"-x"};
+  }
+  void settingsFileIsNotOpened() {
+    QFETCH(QStringList, arguments);
+    QTemporaryDir configuration;
+    QVERIFY(QDir(configuration.path()).mkdir("Kelvox"));
+    const QString settingsFile = configuration.filePath("Kelvox/kelvox.conf");
+    QCOMPARE(mkfifo(QFile::encodeName(settingsFile).constData(), 0600), 0);
+    const Finished finished =
+        RunProgram(WithFolder(arguments), {}, [&](QProcessEnvironment& environment) {
+          environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configuration.path());
+        });
+    QCOMPARE(finished.exitCode, arguments.contains("-x") ? 2 : 0);
+    QCOMPARE(FileKind(settingsFile), QStringLiteral("FIFO"));
+    QCOMPARE(QDir(configuration.filePath("Kelvox")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System),
+             QStringList{"kelvox.conf"});
   }
 
   void helpDocumentsTheOptions() {
@@ -362,7 +619,7 @@ class ProgramCommandLineTest : public QObject {
     QTest::addColumn<QString>("text");  // a text the drawing holds
     QTest::newRow("designed") << QStringList{} << "Time";
     QTest::newRow("real units, log scale")
-        << QStringList{"--units", "real", "--log"} << "doubling time ln 2 / (r − m) = 0.630 h";
+        << QStringList{"--units", "real", "--log"} << "m = 1.09 per h, 0.474 decades per h";
   }
   void graphSvgIsADocument() {
     QFETCH(QStringList, arguments);

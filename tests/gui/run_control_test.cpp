@@ -64,6 +64,13 @@ class RunControlTest : public QObject {
   void init() { windows_ = std::make_unique<ProgramWindows>(NumberSeparators{",", "."}); }
   void cleanup() { windows_.reset(); }
 
+  void changeIsExplainedBeforeAnyRun() {
+    const QString explanation = QStringLiteral(
+        "ΔN: the change of the biomass over the last model minute, not over the hour shown");
+    QCOMPARE(Ui().edSimBacteriaDiff->toolTip(), explanation);
+    QCOMPARE(Ui().Label15->toolTip(), explanation);
+  }
+
   void wholeDefaultRun() {
     QCOMPARE(Window().tiBacteria.interval(), 10);
     Ui().btStart->click();
@@ -96,6 +103,9 @@ class RunControlTest : public QObject {
       QCOMPARE(Probe::Places(Window(), stayed), kept.mid(0, stayed));
       const QString change = Ui().edSimBacteriaDiff->text();
       const FieldColour colour = GetFieldColour(Ui().edSimBacteriaDiff);
+      // Elided or not, the tool tip says what the change is taken over.
+      QVERIFY(Ui().edSimBacteriaDiff->toolTip().endsWith(
+          "ΔN: the change of the biomass over the last model minute, not over the hour shown"));
       if (hour < 43) {
         QVERIFY2(change.endsWith(" g/l"), qPrintable(change));
         QCOMPARE(colour, change.startsWith('-') ? FieldColour::kRed : FieldColour::kLime);

@@ -6,8 +6,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 #include "app/kelvox_main.h"
@@ -22,6 +26,13 @@ namespace {
 Ui::TfKelvox& Main() { return fKelvox->ui; }
 QString HelpText() { return fKelvoxH->ui.memoHelp->toPlainText(); }
 bool HintShown() { return Main().laGrowthHint->isVisibleTo(fKelvox); }
+QList<QPushButton*> Lessons() {
+  QList<QPushButton*> buttons =
+      fKelvoxH->findChildren<QPushButton*>(QRegularExpression(QStringLiteral("^btLesson")));
+  std::sort(buttons.begin(), buttons.end(),
+            [](const QPushButton* a, const QPushButton* b) { return a->x() < b->x(); });
+  return buttons;
+}
 
 bool WriteFile(const QString& path, const QByteArray& contents) {
   QFile file(path);
@@ -41,6 +52,46 @@ class SampleNotesHintTest : public QObject {
   void initTestCase() { QVERIFY(folder_.isValid()); }
   void init() { windows_ = std::make_unique<ProgramWindows>(NumberSeparators{",", "."}); }
   void cleanup() { windows_.reset(); }
+
+  // Each "In class" remark of the loaded sample is a button beside Close that
+  // puts its values into the fields and settings; other help texts have none.
+  void aboutThisSampleOffersItsLessons() {
+    const auto clearSettings = qScopeGuard([] {
+      QSettings settings(QStringLiteral("Kelvox"), QStringLiteral("kelvox"));
+      settings.clear();
+    });
+    windows_->dialogs.fileAnswers.push_back(
+        QDir::current().filePath("samples/Lactobacillus_casei_lactose_in_whey.txt"));
+    Main().btSamples->click();
+    Main().mSettingsMaintenance0->trigger();  // untick: the lesson ticks it again
+    QVERIFY(!Main().mSettingsMaintenance0->isChecked());
+    Main().mHelpSample->trigger();
+    QStringList captions;
+    for (const QPushButton* button : Lessons()) captions << button->text();
+    QCOMPARE(captions, (QStringList{"Use the window's values", "Use S0 = 50, m = 0",
+                                    "Use S0 = 50, m = 0,05, ends at 72 h"}));
+    for (const QPushButton* button : Lessons()) {
+      QVERIFY(button->isVisibleTo(fKelvoxH));
+      QVERIFY(button->geometry().right() < fKelvoxH->ui.btClose->x());
+    }
+
+    Lessons()[1]->click();
+    QCOMPARE(Main().edNutrient->text(), QStringLiteral("50"));
+    QCOMPARE(Main().edMaintenance->text(), QStringLiteral("0"));
+    QCOMPARE(Main().edBacteria->text(), QStringLiteral("0,0046"));
+    QVERIFY(Main().mSettingsMaintenance0->isChecked());
+    QVERIFY(!Main().mSettingsEndAt->isChecked());
+    Lessons()[2]->click();
+    QCOMPARE(Main().edMaintenance->text(), QStringLiteral("0,05"));
+    QVERIFY(Main().mSettingsEndAt->isChecked());
+    // The run the remark promises: 313 h, ended at 72 h.
+    Main().btGraph->click();
+    QCOMPARE(fKelvoxG->plan.hours, 72);
+    QVERIFY(windows_->dialogs.shown.size() == 1);  // the open-file dialog alone
+
+    Main().mHelpBacteria->trigger();
+    QVERIFY(Lessons().isEmpty());
+  }
 
   void aboutThisSampleBeforeAnyLoad() {
     Main().mHelpSample->trigger();
@@ -93,14 +144,29 @@ class SampleNotesHintTest : public QObject {
     QTest::addColumn<QString>("maintenance");
     QTest::addColumn<bool>("hint");
     QTest::addColumn<QString>("words");
-    QTest::newRow("start, window values") << false << "1,35" << "0,004" << "0,25" << false << "";
-    QTest::newRow("start, r equal to m") << false << "0,25" << "0,008" << "0,25" << true
-                                         << "growth rate r is not above";
-    QTest::newRow("graph, r below m") << true << "0,0375" << "0,0005" << "0,25" << true
-                                      << "growth rate r is not above";
-    QTest::newRow("graph, small m") << true << "0,0375" << "0,0005" << "0,005" << false << "";
-    QTest::newRow("start, start rate below m") << false << "0,435" << "27,05" << "0,25" << true
-                                               << "larger S0";
+    QTest::newRow("start, window values") << false << "1,35"
+                                          << "0,004"
+                                          << "0,25" << false << "";
+    QTest::newRow("start, r equal to m") << false << "0,25"
+                                         << "0,008"
+                                         << "0,25" << true << "growth rate r is not above";
+    QTest::newRow("graph, r below m") << true << "0,0375"
+                                      << "0,0005"
+                                      << "0,25" << true << "growth rate r is not above";
+    QTest::newRow("graph, small m") << true << "0,0375"
+                                    << "0,0005"
+                                    << "0,005" << false << "";
+    QTest::newRow("start, start rate below m") << false << "0,435"
+                                               << "27,05"
+                                               << "0,25" << true << "larger S0";
+    // μ(S0) − m = 3·0.6 / 0.604 = 2.98 and 20·0.6 / 0.604 − 0.25 = 19.62 per hour.
+    QTest::newRow("start, fast growth") << false << "3"
+                                        << "0,004"
+                                        << "0" << true << "grow fast (μ(S0) − m = 2,98 per hour)";
+    QTest::newRow("graph, very fast growth")
+        << true << "20"
+        << "0,004"
+        << "0,25" << true << "grow fast (μ(S0) − m = 19,62 per hour)";
   }
 
   // Start and Graph do what they always do; the hint only comes with them.
@@ -125,7 +191,9 @@ class SampleNotesHintTest : public QObject {
       QCOMPARE(Main().btStart->text(), QStringLiteral("Stop"));
     }
     QCOMPARE(HintShown(), hint);
-    if (hint) QVERIFY2(Main().laGrowthHint->text().contains(words), qPrintable(Main().laGrowthHint->text()));
+    if (hint)
+      QVERIFY2(Main().laGrowthHint->text().contains(words),
+               qPrintable(Main().laGrowthHint->text()));
   }
 
   void hintGoesWhenAValueChanges_data() {

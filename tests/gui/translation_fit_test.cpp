@@ -7,14 +7,17 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <map>
 #include <string>
 
 #include "app/kelvox_main.h"
+#include "app/label_room.h"
 #include "app/translations.h"
 #include "graph/kelvox_graph.h"
 #include "gui_test_support.h"
 #include "help/kelvox_help.h"
 #include "model/growth_outlook.h"
+#include "model/step_error.h"
 
 namespace kelvox {
 
@@ -30,16 +33,44 @@ int LabelRoom(const QLabel& label) {
 int ButtonRoom(const QAbstractButton& button) {
   QStyleOptionButton option;
   option.initFrom(&button);
-  const QSize padding = button.style()->sizeFromContents(QStyle::CT_PushButton, &option,
-                                                         QSize(0, 0), &button);
+  const QSize padding =
+      button.style()->sizeFromContents(QStyle::CT_PushButton, &option, QSize(0, 0), &button);
   return button.width() - padding.width();
 }
 
+// A caption that ends where its read-out or bar begins keeps a gap before it,
+// so that the two do not read as one: the designed English captions may fill
+// their labels, a translation wider than its English caption may not.
+int GapBefore(const QLabel& label) {
+  if (label.alignment() & Qt::AlignRight) return 0;
+  const QRect place = label.geometry();
+  for (const QObject* child : label.parentWidget()->children()) {
+    const auto* sibling = qobject_cast<const QWidget*>(child);
+    if (sibling == nullptr || sibling == &label || qobject_cast<const QLabel*>(sibling) ||
+        sibling->isHidden()) {
+      continue;
+    }
+    const QRect other = sibling->geometry();
+    if (other.left() > place.right() && other.left() <= place.right() + 1 + kLabelGap &&
+        other.top() <= place.bottom() && other.bottom() >= place.top()) {
+      return kLabelGap;
+    }
+  }
+  return 0;
+}
+
+// The widths of the English captions, by label.
+using CaptionWidths = std::map<QString, int>;
+
 // "window/control: text (needed > room)" for a label whose text does not fit,
 // so that a failure says what to shorten.
-QStringList LabelThatDoesNotFit(const QWidget& window, const QLabel& label) {
+QStringList LabelThatDoesNotFit(const QWidget& window, const QLabel& label,
+                                const CaptionWidths& english) {
   if (label.text().isEmpty() || label.wordWrap() || !label.pixmap().isNull()) return {};
-  const int needed = label.fontMetrics().horizontalAdvance(label.text());
+  const int width = label.fontMetrics().horizontalAdvance(label.text());
+  const auto designed = english.find(label.objectName());
+  const bool wider = designed == english.end() || width > designed->second;
+  const int needed = width + (wider ? GapBefore(label) : 0);
   if (needed <= LabelRoom(label)) return {};
   return {QStringLiteral("%1/%2: \"%3\" (%4 > %5)")
               .arg(window.objectName(), label.objectName(), label.text())
@@ -48,10 +79,11 @@ QStringList LabelThatDoesNotFit(const QWidget& window, const QLabel& label) {
 }
 
 // Every label and button text of a window that does not fit.
-QStringList TextsThatDoNotFit(const QWidget& window, const QStringList& extraButtonTexts) {
+QStringList TextsThatDoNotFit(const QWidget& window, const QStringList& extraButtonTexts,
+                              const CaptionWidths& english) {
   QStringList faults;
   for (const QLabel* label : window.findChildren<QLabel*>()) {
-    faults << LabelThatDoesNotFit(window, *label);
+    faults << LabelThatDoesNotFit(window, *label, english);
   }
   for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
     QStringList texts{button->text()};
@@ -81,8 +113,12 @@ QStringList GrowthHintsThatDoNotFit(TfKelvox& window) {
   for (const GrowthOutlook outlook :
        {GrowthOutlook::kRateNotAboveMaintenance, GrowthOutlook::kNutrientTooLowForMaintenance}) {
     window.ui.laGrowthHint->setText(QString::fromStdString(GrowthHintText(outlook)));
-    faults << LabelThatDoesNotFit(window, *window.ui.laGrowthHint);
+    faults << LabelThatDoesNotFit(window, *window.ui.laGrowthHint, {});
   }
+  // The step's hint with numbers as wide as they come: r = 20 is off by 35 %.
+  const GrowthParameters fast{0.0046, 0.6, 20.0, 0.004, 0.23, 0.25};
+  window.ui.laGrowthHint->setText(QString::fromStdString(StepErrorHintText(0.35, fast)));
+  faults << LabelThatDoesNotFit(window, *window.ui.laGrowthHint, {});
   window.ui.laGrowthHint->clear();
   return faults;
 }
@@ -92,7 +128,19 @@ QStringList GrowthHintsThatDoNotFit(TfKelvox& window) {
 class TranslationFitTest : public QObject {
   Q_OBJECT
 
+  CaptionWidths english_;
+
  private slots:
+  void initTestCase() {
+    ProgramWindows windows;
+    for (QWidget* window : {static_cast<QWidget*>(fKelvox), static_cast<QWidget*>(fKelvoxG),
+                            static_cast<QWidget*>(fKelvoxH)}) {
+      for (const QLabel* label : window->findChildren<QLabel*>()) {
+        english_[label->objectName()] = label->fontMetrics().horizontalAdvance(label->text());
+      }
+    }
+  }
+
   void textsFitTheirControls_data() {
     QTest::addColumn<QString>("language");
     QTest::newRow("English") << "en";
@@ -112,13 +160,38 @@ class TranslationFitTest : public QObject {
     for (QWidget* window : {static_cast<QWidget*>(fKelvox), static_cast<QWidget*>(fKelvoxG),
                             static_cast<QWidget*>(fKelvoxH)}) {
       window->ensurePolished();
-      faults << TextsThatDoNotFit(*window, runCaptions);
+      faults << TextsThatDoNotFit(*window, runCaptions, english_);
     }
     faults << GrowthHintsThatDoNotFit(*fKelvox);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     // The windows show the language asked for, not the source texts.
     QCOMPARE(fKelvox->ui.btSamples->text() == QLatin1String("Samples"),
              language == QLatin1String("en"));
+  }
+
+  // Each language places the mark after an invalid-data message: French with
+  // a narrow no-break space before it, Spanish after its own opening mark.
+  void invalidDataMarkFollowsTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("English") << "en" << "Initial bacteria biomass must be greater than 0!";
+    QTest::newRow("French") << "fr"
+                            << QStringLiteral(
+                                   "La biomasse bactérienne initiale doit être supérieure à "
+                                   "0\u202f!");
+    QTest::newRow("Spanish") << "es"
+                             << QStringLiteral("¡La biomasa inicial de bacterias debe ser mayor "
+                                               "que 0!");
+  }
+
+  void invalidDataMarkFollowsTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, message);
+    const Translations translations(language.toStdString());
+    ProgramWindows windows;
+    fKelvox->ui.edBacteria->setText(QStringLiteral("0"));
+    fKelvox->ui.btStart->click();
+    QCOMPARE(windows.dialogs.Texts(QStringLiteral("message")), QStringList{message});
   }
 };
 

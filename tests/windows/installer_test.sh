@@ -7,19 +7,20 @@
 # build machine, shows its window, both help texts and the installed samples
 # (try_program.sh); a silent uninstall leaves none of it behind. The check
 # for leftovers must find the installed program before it is removed.
-# Usage: installer_test.sh <Windows build tree> <wine prefix> <wine runner> <try_program.sh>
+# Usage: installer_test.sh <Windows build tree> <wine prefix> <try_program.sh> <wine runner...>
+# The runner takes the prefix and then the program.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 tree="$1"
 prefix="$2"
-runner="$3"
-try_program="$4"
+try_program="$3"
+shift 3
 
 installer="$("$here/../../scripts/package-windows.sh" "$tree")"
 echo "installer: $installer, $(du -k "$installer" | cut -f 1) kB"
 
 rm -rf "$prefix" "$prefix.lock"
-wine=("$runner" "$prefix" "")
+wine=("$@" "$prefix")
 folder="$prefix/drive_c/Program Files/Kelvox"
 link="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Kelvox.lnk"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kelvox'
@@ -57,8 +58,12 @@ echo "installed, with its Start-menu entry and its entry among the installed pro
 
 # The installed program, from the folder of its Start-menu entry's target.
 program="$(dirname "$prefix")/installed-kelvox.sh"
-printf '#!/bin/sh\nexec "%s" "%s" "" "C:\\\\Program Files\\\\Kelvox\\\\bin\\\\kelvox.exe"\n' \
-  "$runner" "$prefix" >"$program"
+{
+  echo '#!/bin/sh'
+  printf 'exec'
+  printf ' "%s"' "${wine[@]}" 'C:\Program Files\Kelvox\bin\kelvox.exe'
+  echo
+} >"$program"
 chmod +x "$program"
 LANG=C "$try_program" "$program" works "$(dirname "$prefix")/installed"
 wait_for_wine
