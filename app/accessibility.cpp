@@ -1,16 +1,28 @@
 #include "app/accessibility.h"
 
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
-#include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QPlainTextEdit>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
+#include "app/announcement.h"
+#include "app/control_accessible.h"
+#include "app/culture_pictures.h"
+#include "app/drawn_geometry.h"
+#include "app/field_accessible.h"
+#include "app/keyboard.h"
+#include "app/menu_item_accessible.h"
+#include "app/text_box_accessible.h"
 #include "params/screen_reader_text.h"
 #include "ui_kelvox_main.h"
 
@@ -41,6 +53,16 @@ class ContentsAccessible : public QAccessibleWidget {
     if (QWidget* view = ScalingView(widget())) return QAccessible::queryAccessibleInterface(view);
     return QAccessibleWidget::parent();
   }
+  // Drawn scaled, the contents stay shown in their scene while their window
+  // is hidden: they are as visible as the view that draws them.
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (const QWidget* view = ScalingView(widget()); view != nullptr && !view->isVisible()) {
+      state.invisible = true;
+    }
+    return state;
+  }
+  QRect rect() const override { return state().invisible ? QRect() : DrawnRect(widget()); }
   int childCount() const override { return static_cast<int>(Children().size()); }
   QAccessibleInterface* child(int index) const override {
     const QList<QWidget*> children = Children();
@@ -60,7 +82,7 @@ class ContentsAccessible : public QAccessibleWidget {
       if (child == nullptr || child->isWindow()) continue;
       const QString name = child->objectName();
       if (name == kPictureName || name == QLatin1String("imBacteria") ||
-          name == QLatin1String("shNutrient0")) {
+          name == QLatin1String("shNutrient0") || IsAnnouncement(child)) {
         continue;
       }
       shown << child;
@@ -108,13 +130,13 @@ class CultureAccessible : public QAccessibleWidget {
  public:
   explicit CultureAccessible(QWidget* culture) : QAccessibleWidget(culture, QAccessible::Graphic) {}
 
+  QRect rect() const override { return DrawnRect(widget()); }
   QString text(QAccessible::Text kind) const override {
     if (kind != QAccessible::Description) return QAccessibleWidget::text(kind);
     const QWidget* area = widget()->parentWidget();
-    int shown = 0;
-    for (const QLabel* picture : area->findChildren<QLabel*>(kPictureName, Qt::FindDirectChildrenOnly)) {
-      shown += picture->isVisibleTo(area) ? 1 : 0;
-    }
+    const auto* pictures =
+        area->findChild<const CulturePictures*>(kPictureName, Qt::FindDirectChildrenOnly);
+    const int shown = pictures != nullptr ? pictures->shown() : 0;
     const QWidget* bar = area->findChild<QWidget*>(QStringLiteral("shNutrient"));
     const int percent = bar != nullptr ? NutrientPercentOf(bar) : 0;
     return QString::fromStdString(CultureDescription(shown, percent));
@@ -126,6 +148,7 @@ class NutrientBarAccessible : public QAccessibleWidget, public QAccessibleValueI
  public:
   explicit NutrientBarAccessible(QWidget* bar) : QAccessibleWidget(bar, QAccessible::ProgressBar) {}
 
+  QRect rect() const override { return DrawnRect(widget()); }
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
     return QAccessibleWidget::interface_cast(type);
@@ -143,9 +166,72 @@ class NutrientBarAccessible : public QAccessibleWidget, public QAccessibleValueI
   QVariant minimumStepSize() const override { return 1; }
 };
 
+// A window of the program other than the main one: a window to a screen
+// reader, as the main window is, not an anonymous area.
+class WindowAccessible : public QAccessibleWidget {
+ public:
+  explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+};
+
+// The program on the accessibility bus. Qt lists every top-level widget that
+// has a window of its own, and the contents of a window drawn scaled have one
+// beside the window itself: listed once more, every control would be found
+// twice. Here only the windows themselves are its children.
+class ApplicationAccessible : public QAccessibleObject {
+ public:
+  explicit ApplicationAccessible(QObject* application) : QAccessibleObject(application) {}
+
+  QAccessibleInterface* parent() const override { return nullptr; }
+  int childCount() const override { return static_cast<int>(Windows().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const QObjectList windows = Windows();
+    if (index < 0 || index >= windows.size()) return nullptr;
+    return QAccessible::queryAccessibleInterface(windows.at(index));
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child != nullptr ? static_cast<int>(Windows().indexOf(child->object())) : -1;
+  }
+  QAccessibleInterface* focusChild() const override {
+    if (QWidget* active = QApplication::activeWindow()) {
+      return QAccessible::queryAccessibleInterface(active);
+    }
+    return nullptr;
+  }
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name) return QCoreApplication::applicationName();
+    if (kind == QAccessible::Description) return QCoreApplication::applicationVersion();
+    return {};
+  }
+  QAccessible::Role role() const override { return QAccessible::Application; }
+  QAccessible::State state() const override { return {}; }
+
+ private:
+  static QObjectList Windows() {
+    QObjectList windows;
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+      if (window->type() == Qt::Popup || window->type() == Qt::Desktop) continue;
+      QAccessibleInterface* root = window->accessibleRoot();
+      QObject* object = root != nullptr ? root->object() : nullptr;
+      const auto* widget = qobject_cast<QWidget*>(object);
+      if (object == nullptr || (widget != nullptr && widget->graphicsProxyWidget() != nullptr)) {
+        continue;
+      }
+      windows << object;
+    }
+    return windows;
+  }
+};
+
 QAccessibleInterface* ProgramInterfaces(const QString& className, QObject* object) {
+  if (object == QCoreApplication::instance()) return new ApplicationAccessible(object);
   auto* widget = qobject_cast<QWidget*>(object);
-  if (widget == nullptr) return nullptr;
+  if (widget == nullptr) return MenuItemAccessible(object);
+  if (auto* field = qobject_cast<QLineEdit*>(widget)) return new FieldAccessible(field);
+  if (QAccessibleInterface* control = DrawnControlAccessible(className, widget)) return control;
+  if (className == QLatin1String("QPlainTextEdit")) {
+    return TextBoxAccessible(static_cast<QPlainTextEdit*>(widget));
+  }
+  if (IsAnnouncement(widget)) return new QAccessibleWidget(widget, QAccessible::Notification);
   const QString name = widget->objectName();
   if (name == QLatin1String("shCulture")) return new CultureAccessible(widget);
   if (name == QLatin1String("shNutrient")) return new NutrientBarAccessible(widget);
@@ -154,6 +240,12 @@ QAccessibleInterface* ProgramInterfaces(const QString& className, QObject* objec
   }
   if (name == QLatin1String("scalingView") && className == QLatin1String("QGraphicsView")) {
     return new ScalingViewAccessible(static_cast<QGraphicsView*>(widget));
+  }
+  // Only a plain widget: dialogs, menus and the main window have interfaces
+  // of their own kind.
+  if (widget->isWindow() && className == QLatin1String("QWidget") &&
+      widget->graphicsProxyWidget() == nullptr) {
+    return new WindowAccessible(widget);
   }
   return nullptr;
 }
@@ -209,6 +301,12 @@ void DescribeMainWindow(Ui::TfKelvox& ui) {
                                        "declines"));
   Describe(ui.edSimNutrient, ui.Label16->text(),
            QCoreApplication::translate("TfKelvox", "Nutrient concentration, in g/l"));
+
+  // The read-outs take no focus; Start, where the focus is first, tells the
+  // key that reads them.
+  ui.btStart->setAccessibleDescription(
+      QCoreApplication::translate("TfKelvox", "%1; %2 reads the time, biomass and nutrient aloud")
+          .arg(ui.btStart->toolTip(), ReadOutKey().toString(QKeySequence::NativeText)));
 
   ui.shCulture->setAccessibleName(QCoreApplication::translate("TfKelvox", "Culture"));
   ui.shNutrient->setAccessibleName(ui.Label14->text());

@@ -46,6 +46,17 @@ class Dialogs {
                                                    const QString& suggestedPath,
                                                    const QString& filters) = 0;
 
+  // The same dialog with a check box of `option` below, unticked at first:
+  // the file and whether the box was ticked.
+  struct SavedFile {
+    QString path;
+    bool optionTicked = false;
+  };
+  virtual std::optional<SavedFile> SaveFileWithOption(const QString& title,
+                                                      const QString& suggestedPath,
+                                                      const QString& filters,
+                                                      const QString& option) = 0;
+
   // Qt's print dialog for `printer`; false when the user cancels.
   virtual bool SetUpPrinter(QPrinter& printer) = 0;
 

@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QLayout>
 #include <QPixmap>
 #include <QScreen>
@@ -17,6 +16,7 @@
 #include <utility>
 
 #include "app/dialogs.h"
+#include "app/culture_pictures.h"
 #include "app/kelvox_main.h"
 #include "app/program_settings.h"
 #include "app/window_scaling.h"
@@ -68,20 +68,14 @@ PixelSize SizeOf(QWidget* window) {
   return {window->width(), window->height()};
 }
 
-// The bacterium pictures, made once at the scale they are drawn at: sharper,
-// and the view then copies their pixels instead of resampling each one.
-void DrawPicturesAtScale(QWidget* area, double scale) {
-  QPixmap scaled;
-  for (QLabel* picture : area->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-    if (picture->pixmap().isNull()) continue;
-    if (scaled.isNull()) {
-      const QPixmap designed = picture->pixmap();
-      scaled = designed.scaled(designed.size() * scale, Qt::IgnoreAspectRatio,
-                               Qt::SmoothTransformation);
-      scaled.setDevicePixelRatio(scale);
-    }
-    picture->setPixmap(scaled);
-  }
+// The bacterium picture, made once at the scale it is drawn at: sharper, and
+// the view then copies its pixels instead of resampling each one.
+void DrawPicturesAtScale(CulturePictures& pictures, double scale) {
+  const QPixmap designed = pictures.picture();
+  QPixmap scaled =
+      designed.scaled(designed.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  scaled.setDevicePixelRatio(scale);
+  pictures.SetPicture(scaled);
 }
 
 int32_t Scaled(int32_t length, double scale) {
@@ -125,7 +119,7 @@ void ScaleWindows(int32_t percent, PixelRect area) {
   const PixelSize designed = LargestDesignedWindow();
   fKelvox->setProperty(kDesignedLargestKey, QSize(designed.width, designed.height));
   const double scale = percent / 100.0;
-  DrawPicturesAtScale(fKelvox->ui.clientArea, scale);
+  DrawPicturesAtScale(*fKelvox->imCulture, scale);
   for (QWidget* window : ProgramWindowList()) {
     ShowContentsScaled(window, scale,
                        window == fKelvox ? ScaledPictures::kDrawnAtScale

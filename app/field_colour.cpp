@@ -6,9 +6,8 @@
 namespace kelvox {
 
 namespace {
-// The window's style sheet sets the fonts, and a style sheet wins over a
-// palette, so the background goes through the field's own style sheet, after
-// the rules the layout gave it.
+// The background goes through the field's own style sheet, after any rules
+// the layout gave it, which draws the designed colours.
 constexpr char kColourProperty[] = "kelvoxFieldColour";
 constexpr char kDesignStyleProperty[] = "kelvoxDesignStyle";
 

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QRect>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -13,7 +14,9 @@ namespace {
 // rectangle.
 constexpr int kLineEditTextMargin = 2;
 
-int TextRoom(const QLineEdit* field) {
+}  // namespace
+
+QRect TextLine(const QLineEdit* field) {
   QStyleOptionFrame option;
   option.initFrom(field);
   option.rect = field->rect();
@@ -22,11 +25,9 @@ int TextRoom(const QLineEdit* field) {
                          : 0;
   const QRect contents =
       field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
-  const QMargins margins = field->textMargins();
-  return contents.width() - margins.left() - margins.right() - 2 * kLineEditTextMargin;
+  return contents.marginsRemoved(field->textMargins())
+      .adjusted(kLineEditTextMargin, 0, -kLineEditTextMargin, 0);
 }
-
-}  // namespace
 
 void ShowFieldText(QLineEdit* field, const QString& text) {
   field->setText(text);
@@ -36,7 +37,7 @@ void ShowFieldText(QLineEdit* field, const QString& text) {
 void ShowReadOut(QLineEdit* readOut, const QString& text, const QString& explanation) {
   readOut->ensurePolished();  // the font comes from the style sheet
   const QFontMetrics metrics = readOut->fontMetrics();
-  const int room = TextRoom(readOut);
+  const int room = TextLine(readOut).width();
   if (metrics.horizontalAdvance(text) <= room) {
     readOut->setText(text);
     readOut->setToolTip(explanation);

@@ -44,6 +44,11 @@ double SimulatedHours(int32_t step, int32_t steps, int32_t hours) {
   return static_cast<double>(step) / static_cast<double>(steps / hours);
 }
 
+int32_t ShownHour(int32_t nextStep, int32_t steps, int32_t hours) {
+  if (nextStep <= 0 || hours <= 0) return 0;
+  return nextStep / (steps / hours) - 1;
+}
+
 double BiomassChange(const std::vector<double>& biomass, int32_t step, int32_t steps) {
   if (step == steps) return 0.0;
   return fp::Subtract(biomass[step], biomass[step - 1]);

@@ -34,6 +34,10 @@ int32_t NutrientBarWidth(double nutrient, double firstNutrient);
 // The simulated hours of a series step; a run has steps / hours steps an hour.
 double SimulatedHours(int32_t step, int32_t steps, int32_t hours);
 
+// The hour of the frame on the screen, once the tick has moved on to
+// `nextStep`; 0 before the first frame.
+int32_t ShownHour(int32_t nextStep, int32_t steps, int32_t hours);
+
 // The change of the biomass over the last model step (not the last hour);
 // 0 at the last step, where the run stops changing.
 double BiomassChange(const std::vector<double>& biomass, int32_t step, int32_t steps);

@@ -10,11 +10,12 @@ namespace kelvox {
 // Start and Graph go on as usual with values that let the biomass only
 // decline, or that grow too fast for the model's step; the hint at the top of
 // the culture area says why and what helps.
-void TfKelvox::ShowGrowthHint(const GrowthParameters& parameters) {
+std::string TfKelvox::ShowGrowthHint(const GrowthParameters& parameters) {
   std::string hint = GrowthHintText(OutlookOf(parameters));
   if (hint.empty()) hint = StepErrorHintText(SeriesStepError(parameters), parameters);
   ui.laGrowthHint->setText(QString::fromStdString(hint));
   ui.laGrowthHint->setVisible(!hint.empty());
+  return hint;
 }
 
 // The hint speaks of the values that were read, so any change of them ends it.

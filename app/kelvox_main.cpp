@@ -4,12 +4,15 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QShortcut>
 
 #include "app/accessibility.h"
 #include "app/command_wiring.h"
+#include "app/culture_pictures.h"
 #include "app/dialogs.h"
 #include "app/field_colour.h"
 #include "app/field_text.h"
+#include "app/font_pixel_sizes.h"
 #include "app/keyboard.h"
 #include "app/label_fit.h"
 #include "app/run_settings_store.h"
@@ -26,6 +29,7 @@ TfKelvox* fKelvox = nullptr;
 
 TfKelvox::TfKelvox(QWidget* parent) : QMainWindow(parent) {
   ui.setupUi(this);
+  ApplyFontPixelSizes(*this);
   // System menu and minimise button, no maximise: the layout has a fixed size.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -79,24 +83,16 @@ void TfKelvox::ConnectCommands() {
       }
     });
   });
+  auto* readOutKey = new QShortcut(ReadOutKey(), this);
+  connect(readOutKey, &QShortcut::activated, this, [this] { SpeakReadOuts(); });
   ConnectGrowthHint();
   ConnectLanguageMenu();
   ConnectDisplaySizeMenu();
 }
 
 void TfKelvox::FormCreate() {
-  const QSize pictureSize = ui.imBacteria->size();
-  const QPixmap picture = ui.imBacteria->pixmap();
-  for (int i = 1; i <= kCulturePictures; ++i) {
-    // Created after the designed controls, so they lie over the culture area.
-    auto* image = new QLabel(ui.clientArea);
-    // The name keeps the pictures out of what a screen reader lists.
-    image->setObjectName(QStringLiteral("imCulture"));
-    image->resize(pictureSize);
-    image->setPixmap(picture);
-    image->hide();
-    imCulture[i] = image;
-  }
+  // Created after the designed controls, so the pictures lie over them.
+  imCulture = new CulturePictures(ui.shCulture, ui.imBacteria->pixmap());
   aTime.clear();
   aBacteria.clear();
   aNutrient.clear();
@@ -125,7 +121,7 @@ void TfKelvox::mFileNewClick() {
   ui.edSimBacteriaDiff->clear();
   SetFieldColour(ui.edSimBacteriaDiff, FieldColour::kDefault);
   ui.edSimNutrient->clear();
-  for (int i = 1; i <= kCulturePictures; ++i) imCulture[i]->hide();
+  imCulture->ShowFirst(0);
   // A run still playing must not fill the read-outs again after New.
   tiBacteria.stop();
   SetCaption(ui.btStart, QCoreApplication::translate("TfKelvox", "Start"));

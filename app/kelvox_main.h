@@ -18,12 +18,11 @@
 #include "params/sample_file.h"
 #include "ui_kelvox_main.h"
 
-class QLabel;
-
 namespace kelvox {
 
 class AboutNotice;
 class LessonButtons;
+class CulturePictures;
 
 // Number of bacterium pictures of the culture area.
 inline constexpr int kCulturePictures = 600;
@@ -44,6 +43,8 @@ class TfKelvox : public QMainWindow {
   ~TfKelvox() override;
 
   Ui::TfKelvox ui;
+  // The 600 pictures, counted from 1, drawn over the culture area.
+  CulturePictures* imCulture = nullptr;
   QTimer tiBacteria;
   std::unique_ptr<AboutNotice> pnAbout;
   // The lesson buttons of About this sample, made at its first use; they live
@@ -89,18 +90,26 @@ class TfKelvox : public QMainWindow {
   // The language items with their codes; the system's language has none.
   std::array<std::pair<QAction*, QString>, 5> LanguageItems() const;
   void TickLanguage(const QString& code);
-  void ShowGrowthHint(const GrowthParameters& parameters);
+  // Shows the hint for values with which the biomass can only decline, and
+  // gives back its text, empty when there is none, to be told with the command.
+  std::string ShowGrowthHint(const GrowthParameters& parameters);
   void ConnectDisplaySizeMenu();
   std::array<std::pair<QAction*, DisplaySize>, 6> DisplaySizeItems() const;
   void TickDisplaySize(DisplaySize choice);
   void MarkDisplaySizesThatDoNotFit();
   void WriteInitialNumbers();
-  void ShowHelpFile(const QString& fileName);
-  void ShowHelpText(const QString& text);
+  // `whatItShows` names the help window for a screen reader, with %1 for
+  // its title.
+  void ShowHelpFile(const QString& fileName, const QString& whatItShows);
+  void ShowHelpText(const QString& text, const QString& whatItShows);
   void SetRunParameters(const GrowthParameters& parameters);
   void ExportRunData(RowSpacing spacing);
   void StartRun();
   void StopRun();
+  // Tells a listening screen reader what the run does, once.
+  void AnnounceText(const std::string& text);
+  // Reads the read-outs aloud through a listening screen reader.
+  void SpeakReadOuts();
   void ShowFirstFrame();
   void ShowLaterFrame();
   void ShowPictures(int32_t target);
@@ -128,8 +137,6 @@ class TfKelvox : public QMainWindow {
   RunOptions runOptions;
   // The run on the window ends at its end-at hour before its culture's end.
   bool runCutShort = false;
-  // Index 1 to 600, as the pictures are counted; element 0 is unused.
-  std::array<QLabel*, kCulturePictures + 1> imCulture{};
   // Seeded once, never from the clock: every start replays the same places.
   std::mt19937 placeGenerator{kPicturePlaceSeed};
 };

@@ -13,6 +13,8 @@
 #include <string>
 
 #include "app/accessibility.h"
+#include "app/culture_pictures.h"
+#include "app/announcement.h"
 #include "app/field_colour.h"
 #include "app/field_text.h"
 #include "app/frame_values.h"
@@ -21,8 +23,10 @@
 #include "app/series_arrays.h"
 #include "model/growth_parameters.h"
 #include "model/planned_run.h"
+#include "model/run_summary.h"
 #include "params/number_text.h"
 #include "params/read_parameters.h"
+#include "params/screen_reader_text.h"
 
 namespace kelvox {
 
@@ -48,7 +52,19 @@ void TfKelvox::btStartClick() {
     StartRun();
   } else {
     StopRun();
+    AnnounceText(RunStoppedText(ShownHour(iStep, iSteps, iHours)));
   }
+}
+
+void TfKelvox::AnnounceText(const std::string& text) {
+  Announce(this, QString::fromStdString(text));
+}
+
+void TfKelvox::SpeakReadOuts() {
+  AnnounceText(ReadOutsText({ui.edSimTime->text().toStdString(),
+                             ui.edSimBacteria->text().toStdString(),
+                             ui.edSimBacteriaDiff->text().toStdString(),
+                             ui.edSimNutrient->text().toStdString()}));
 }
 
 void TfKelvox::SetRunParameters(const GrowthParameters& parameters) {
@@ -66,7 +82,7 @@ void TfKelvox::StartRun() {
   GrowthParameters parameters;
   ReadGrowthParameters(sBacteriaName, sNutrientName, parameters);
   SetRunParameters(parameters);
-  ShowGrowthHint(parameters);
+  const std::string hint = ShowGrowthHint(parameters);
   runCutShort =
       PlanRunLength(parameters, SeriesMode::kRun, iSteps, iHours, rBacteriaMax, runOptions);
   FillRunSeries(parameters, SeriesMode::kRun, iSteps, iHours, aTime, aBacteria, aNutrient,
@@ -79,14 +95,17 @@ void TfKelvox::StartRun() {
   SetCaption(ui.btStart, QCoreApplication::translate("TfKelvox", "Stop"));
   SetCaption(ui.btPause, QCoreApplication::translate("TfKelvox", "Pause"));
   ui.btPause->setEnabled(true);
+  // One message: a second one would cut the first short.
+  AnnounceText(hint.empty() ? RunStartedText(iHours) : RunStartedText(iHours) + ". " + hint);
 }
 
 // The display keeps the last frame; only New makes Start available again.
 void TfKelvox::StopRun() {
   tiBacteria.stop();
-  // Disabling the focused Start button would pass the focus on to the name
-  // field with its text selected, where the next key would replace the name.
-  if (ui.btStart->hasFocus()) ui.clientArea->setFocus();
+  // Disabling the focused Start or Pause button would pass the focus on to
+  // the name field with its text selected, where the next key would replace
+  // the name; Graph is what comes next after a run.
+  if (ui.btStart->hasFocus() || ui.btPause->hasFocus()) ui.btGraph->setFocus();
   SetCaption(ui.btStart, QCoreApplication::translate("TfKelvox", "Start"));
   ui.btStart->setEnabled(false);
   SetCaption(ui.btPause, QCoreApplication::translate("TfKelvox", "Pause"));
@@ -97,10 +116,12 @@ void TfKelvox::btPauseClick() {
   if (ui.btPause->text() == QCoreApplication::translate("TfKelvox", "Pause")) {
     tiBacteria.stop();
     SetCaption(ui.btPause, QCoreApplication::translate("TfKelvox", "Resume"));
+    AnnounceText(RunPausedText(ShownHour(iStep, iSteps, iHours)));
   } else {
     // Starting the timer anew: the next frame follows one interval later.
     tiBacteria.start();
     SetCaption(ui.btPause, QCoreApplication::translate("TfKelvox", "Pause"));
+    AnnounceText(RunResumedText(ShownHour(iStep, iSteps, iHours)));
   }
 }
 
@@ -109,6 +130,7 @@ void TfKelvox::btPauseClick() {
 void TfKelvox::tiBacteriaTimer() {
   if (iStep > iSteps) {
     StopRun();
+    AnnounceText(RunEndedText(iHours, SummariseSeries(aTime, aBacteria, aNutrient)));
     return;
   }
   ShowReadOut(ui.edSimBacteria, ReadOutText(FixedPointText(aBacteria[iStep], 8), " g/l"));
@@ -161,10 +183,9 @@ void TfKelvox::ShowPictures(int32_t target) {
   const int32_t cultureHeight = ui.shCulture->height();
   for (int32_t k = iImagesShown + 1; k <= target; ++k) {
     const PicturePlace place = NextPicturePlace(placeGenerator, cultureWidth, cultureHeight);
-    imCulture[k]->move(place.left, place.top);
-    imCulture[k]->show();
+    imCulture->Place(k, QPoint(place.left, place.top));
   }
-  for (int32_t k = iImagesShown; k > target; --k) imCulture[k]->hide();
+  imCulture->ShowFirst(target);
 }
 
 }  // namespace kelvox

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "app/accessibility.h"
 #include "app/dialogs.h"
 #include "app/kelvox_main.h"
 #include "app/program_identity.h"
@@ -32,10 +33,14 @@ void TellSettingsNotSaved(const QString& fileName) {
 }  // namespace
 
 void CreateWindows() {
+  // Before the first control: with a screen reader listening, building a
+  // window already tells it about its controls, and Qt keeps the description
+  // it makes first.
+  InstallAccessibleInterfaces();
   RegisterResources();
   OnSettingsNotSaved(TellSettingsNotSaved);
-  SetProgramIcon();
   fKelvox = new TfKelvox;
+  SetProgramIconOncePainted(*fKelvox);
   fKelvoxG = new TfKelvoxG;
   fKelvoxH = new TfKelvoxH;
 }

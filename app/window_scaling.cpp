@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <cmath>
 
+#include "app/scaled_focus.h"
+
 namespace kelvox {
 
 namespace {
@@ -58,6 +60,7 @@ void ShowContentsScaled(QWidget* window, double scale, ScaledPictures pictures) 
   proxy->setPos(0, 0);
   scene->setSceneRect(0, 0, designed.width(), designed.height());
   view->setScene(scene);
+  KeepFocusWorking(view, contents);
   view->setTransform(QTransform::fromScale(scale, scale));
   view->setFrameShape(QFrame::NoFrame);
   view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

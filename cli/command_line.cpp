@@ -125,9 +125,15 @@ constexpr std::array kOptions{
         "--series run.csv --every-minute", StoreSwitch<&CommandLine::everyMinute>},
     CommandLineOption{"--graph", "", "FILE",
                       QT_TRANSLATE_NOOP("Kelvox",
-                                        "Write the Graph window's picture: PNG (1140 x 600 "
-                                        "pixels) or SVG, by the file's extension."),
+                                        "Write the Graph window's picture with its title and "
+                                        "model line: PNG (1140 x 686 pixels) or SVG, by the "
+                                        "file's extension."),
                       "--graph growth.png", StoreGraphFile},
+    CommandLineOption{"--plot-only", "", "",
+                      QT_TRANSLATE_NOOP("Kelvox",
+                                        "With --graph: the plot alone (1140 x 600 pixels), "
+                                        "without the title and the model line."),
+                      "--graph growth.png --plot-only", StoreSwitch<&CommandLine::plotOnly>},
     CommandLineOption{"--units", "", "design|real",
                       QT_TRANSLATE_NOOP("Kelvox",
                                         "With --graph: design, the default, draws the window's "
@@ -281,6 +287,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   }
   if (commandLine.everyMinute && !commandLine.seriesFile) {
     throw CommandLineError(Translated("Kelvox", "--every-minute needs --series FILE"));
+  }
+  if (commandLine.plotOnly && !commandLine.graphFile) {
+    throw CommandLineError(Translated("Kelvox", "--plot-only needs --graph FILE"));
   }
   if (commandLine.graphOptions != GraphOptions{} && !commandLine.graphFile) {
     throw CommandLineError(Translated("Kelvox", "--units real and --log need --graph FILE"));

@@ -44,6 +44,7 @@ struct CommandLine {
   std::optional<std::string> seriesFile;  // "-" is standard output
   bool everyMinute = false;
   std::optional<std::string> graphFile;  // .png or .svg
+  bool plotOnly = false;                 // without the title and the model line
   // The graph window's teaching options for the graph written; the window's
   // own settings never count here.
   GraphOptions graphOptions;

@@ -20,6 +20,7 @@
 #include "app/translations.h"
 #include "cli/command_line.h"
 #include "cli/requested_culture.h"
+#include "graph/graph_captions.h"
 #include "graph/graph_picture.h"
 #include "graph/kelvox_graph.h"
 #include "graph/plot_geometry.h"
@@ -42,13 +43,18 @@ void Complain(const std::string& message) { std::cerr << "kelvox: " << message <
 
 // Drawn by a graph window that is never shown, so that the geometry comes from
 // its layout and the pixels are those the window would show.
-QByteArray GraphFile(const RequestedCulture& culture, const GraphOptions& graphOptions,
-                     const RunOptions& runOptions, ImageFormat format) {
+QByteArray GraphFile(const RequestedCulture& culture, const CommandLine& commandLine,
+                     const RunOptions& runOptions) {
   TfKelvoxG graph;
-  graph.teaching->UseOptions(graphOptions);
+  graph.teaching->UseOptions(commandLine.graphOptions);
+  graph.ui.stTitle->setText(
+      QString::fromStdString(GraphTitle(culture.bacteriaName, culture.nutrientName)));
+  graph.ui.stMonod->setText(QString::fromStdString(ModelCaption(culture.parameters)));
   graph.Plot(culture.parameters, MaximumLabelWanted(culture.maintenanceText), runOptions);
   graph.teaching->Plotted(culture.parameters, runOptions, culture.bacteriaName);
-  return GraphPictureFile(graph, format);
+  return GraphPictureFile(graph, *ImageFormatOf(*commandLine.graphFile),
+                          commandLine.plotOnly ? PictureContents::kPlotOnly
+                                               : PictureContents::kWithTitles);
 }
 
 // Everything that can fail on the data is done before anything is written,
@@ -83,8 +89,7 @@ OutputFiles Outputs(const CommandLine& commandLine) {
   }
   if (commandLine.graphFile) {
     outputs.Add(QFile::decodeName(commandLine.graphFile->c_str()),
-                BytesContents(GraphFile(culture, commandLine.graphOptions, options,
-                                        *ImageFormatOf(*commandLine.graphFile))));
+                BytesContents(GraphFile(culture, commandLine, options)));
   }
   return outputs;
 }

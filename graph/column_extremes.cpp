@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace kelvox {
 
@@ -33,6 +34,29 @@ std::vector<PlotPoint> ColumnExtremes(const std::vector<PlotPoint>& points) {
     first = end;
   }
   return kept;
+}
+
+std::vector<PlotPoint> WithoutStraightThroughPoints(const std::vector<PlotPoint>& points) {
+  std::vector<PlotPoint> kept;
+  kept.reserve(points.size());
+  for (size_t i = 0; i < points.size(); ++i) {
+    if (kept.empty() || i + 1 == points.size()) {
+      kept.push_back(points[i]);
+      continue;
+    }
+    const PlotPoint a = kept.back();
+    const PlotPoint b = points[i];
+    const PlotPoint c = points[i + 1];
+    // In 64 bits: the products of two pixel distances stay exact.
+    const int64_t abx = b.x - a.x, aby = b.y - a.y, bcx = c.x - b.x, bcy = c.y - b.y;
+    const bool straight = abx * bcy - aby * bcx == 0 && abx * bcx + aby * bcy > 0;
+    if (!straight) kept.push_back(b);
+  }
+  return kept;
+}
+
+std::vector<PlotPoint> ThinnedCurve(const std::vector<PlotPoint>& points) {
+  return WithoutStraightThroughPoints(ColumnExtremes(points));
 }
 
 }  // namespace kelvox

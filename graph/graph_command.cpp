@@ -9,9 +9,7 @@
 #include "graph/lag_mark.h"
 #include "model/growth_parameters.h"
 #include "model/planned_run.h"
-#include "model/run_summary.h"
 #include "params/read_parameters.h"
-#include "params/screen_reader_text.h"
 #include "params/translated_text.h"
 
 namespace kelvox {
@@ -24,7 +22,7 @@ void TfKelvox::btGraphClick() {
   std::string nutrientName;
   GrowthParameters parameters;
   ReadGrowthParameters(bacteriaName, nutrientName, parameters);
-  ShowGrowthHint(parameters);
+  const std::string hint = ShowGrowthHint(parameters);
 
   TfKelvoxG& graph = *fKelvoxG;
   graph.teaching->PlotStarts();
@@ -36,11 +34,12 @@ void TfKelvox::btGraphClick() {
   graph.Plot(parameters, MaximumLabelWanted(ui.edMaintenance->text().toStdString()), runOptions);
   graph.teaching->Plotted(parameters, runOptions, bacteriaName);
 
-  graph.ui.imGraph->setAccessibleDescription(QString::fromStdString(
-      GraphDescription(SummariseRun(graph.plan))));
   graph.show();
   graph.raise();
   graph.activateWindow();
+  // A screen reader reads the picture's description as it takes the focus.
+  graph.ui.imGraph->setFocus();
+  if (!hint.empty()) AnnounceText(hint);
 }
 
 void TfKelvoxG::Plot(const GrowthParameters& parameters, bool labelMaximum,

@@ -5,13 +5,18 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QPrinter>
+#include <QStringList>
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "graph/kelvox_graph.h"
 #include "graph/plot_painter.h"
 #include "graph/plot_svg.h"
+#include "graph/titled_picture.h"
 
 namespace kelvox {
 
@@ -33,16 +38,54 @@ SvgTextStyle BitmapTextStyle() {
           static_cast<double>(info.pixelSize())};
 }
 
-QByteArray SvgOf(const PlotPicture& picture) {
-  return QByteArray::fromStdString(PlotSvg(
-      picture, QCoreApplication::translate("Kelvox", "Bacteria growth").toStdString(),
-      BitmapTextStyle()));
+// A label's lines in its font, centred on its height as the label centres
+// them, measured from the top of the window's first label.
+PictureCaption CaptionOf(const QLabel& label, int32_t firstTop) {
+  const QFont font = label.font();
+  const QFontMetrics metrics(font);
+  const QStringList lines = label.text().split(QLatin1Char('\n'));
+  PictureCaption caption;
+  for (const QString& line : lines) caption.lines.push_back(line.toStdString());
+  caption.font = {static_cast<int32_t>(QFontInfo(font).pixelSize()), font.bold()};
+  caption.lineHeight = metrics.lineSpacing();
+  const int32_t textHeight =
+      metrics.height() + caption.lineHeight * static_cast<int32_t>(lines.size() - 1);
+  caption.top = label.y() - firstTop + (label.height() - textHeight) / 2;
+  return caption;
+}
+
+// `plot` below the title and the model line, as far below them as in the window.
+PlotPicture Titled(const TfKelvoxG& graph, const PlotPicture& plot) {
+  const int32_t firstTop = graph.ui.stTitle->y();
+  return TitledPicture(
+      plot, {CaptionOf(*graph.ui.stTitle, firstTop), CaptionOf(*graph.ui.stMonod, firstTop)},
+      graph.ui.imGraph->y() - firstTop);
 }
 
 }  // namespace
 
-QByteArray GraphPictureFile(const TfKelvoxG& graph, ImageFormat format) {
-  return format == ImageFormat::kPng ? PngOf(graph.bmGraph) : SvgOf(graph.picture);
+PlotPicture GraphPicture(const TfKelvoxG& graph, PictureContents contents) {
+  if (contents == PictureContents::kPlotOnly) return graph.picture;
+  return Titled(graph, graph.picture);
+}
+
+QImage GraphImage(const TfKelvoxG& graph, PictureContents contents) {
+  if (contents == PictureContents::kPlotOnly) return graph.bmGraph;
+  const PlotPicture titles = Titled(graph, PlotPicture{graph.iGraphWidth, graph.iGraphHeight, {}});
+  QImage image(titles.width, titles.height, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  PaintPlot(painter, titles);
+  painter.drawImage(0, titles.height - graph.iGraphHeight, graph.bmGraph);
+  return image;
+}
+
+QByteArray GraphPictureFile(const TfKelvoxG& graph, ImageFormat format, PictureContents contents) {
+  if (format == ImageFormat::kPng) return PngOf(GraphImage(graph, contents));
+  return QByteArray::fromStdString(
+      PlotSvg(GraphPicture(graph, contents),
+              QCoreApplication::translate("Kelvox", "Bacteria growth").toStdString(),
+              BitmapTextStyle()));
 }
 
 // The bitmap's font at its pixel size on the page, so that the texts grow
@@ -60,7 +103,7 @@ void PaintPlotOnPage(QPainter& painter, const PlotPicture& picture, QSizeF page)
 
 void PrintGraph(const TfKelvoxG& graph, QPrinter& printer) {
   QPainter painter(&printer);
-  PaintPlotOnPage(painter, graph.picture,
+  PaintPlotOnPage(painter, GraphPicture(graph, PictureContents::kWithTitles),
                   printer.pageLayout().paintRectPixels(printer.resolution()).size());
 }
 

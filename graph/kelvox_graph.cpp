@@ -1,5 +1,6 @@
 #include "graph/kelvox_graph.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPixmap>
@@ -22,6 +23,11 @@ TfKelvoxG::TfKelvoxG(QWidget* parent) : QWidget(parent, Qt::Window) {
   FitLabelsToTheirTexts(*this);
   AssignCloseKey(ui.btClose);
   ui.imGraph->setAccessibleName(QCoreApplication::translate("TfKelvoxG", "Growth graph"));
+  // The picture takes the focus as the window opens, first in the Tab order,
+  // so that a screen reader reads its description; it draws no focus frame.
+  ui.imGraph->setFocusPolicy(Qt::TabFocus);
+  // Its title is the main window's: a screen reader tells them apart by name.
+  setAccessibleName(QCoreApplication::translate("TfKelvoxG", "%1, graph").arg(windowTitle()));
   ConnectClick(ui.btClose, this, &TfKelvoxG::btCloseClick);
   ConnectMenuItem(ui.mGraphSaveImage, this, &TfKelvoxG::mGraphSaveImageClick);
   ConnectMenuItem(ui.mGraphCopy, this, &TfKelvoxG::mGraphCopyClick);
@@ -44,6 +50,11 @@ void TfKelvoxG::FormCreate() {
 
 // The window is not the main window, so closing it only hides it.
 void TfKelvoxG::btCloseClick() { close(); }
+
+void TfKelvoxG::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  ReturnToMainWindow();
+}
 
 PlotFrame TfKelvoxG::GraphFrame() const {
   return {iGraphLeft, iGraphRight, iGraphTop, iGraphBottom};

@@ -54,6 +54,9 @@ class TfKelvoxG : public QWidget {
 
   // The teaching options below the plot; a child of the window.
   TeachingPanel* teaching = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
 };
 
 extern TfKelvoxG* fKelvoxG;

@@ -1,5 +1,7 @@
 // The plot's context menu: Save image..., Copy and Print..., also on the keys
 // Ctrl+S, Ctrl+C and Ctrl+P, so that the designed window keeps its controls.
+// The pictures carry the window's title and model line, so that they say what
+// they show; the save dialog offers the bare plot.
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -17,21 +19,28 @@
 namespace kelvox {
 
 void TfKelvoxG::mGraphSaveImageClick() {
-  const std::optional<QString> fileName = CurrentDialogs().SaveFile(
-      QCoreApplication::translate("Kelvox", "Save image"), QDir::current().filePath(QStringLiteral("kelvox-graph.png")),
-      QCoreApplication::translate("Kelvox", "PNG image (*.png);;SVG drawing (*.svg)"));
-  if (!fileName) return;
-  const std::optional<ImageFormat> format = ImageFormatOf(fileName->toStdString());
+  const std::optional<Dialogs::SavedFile> saved = CurrentDialogs().SaveFileWithOption(
+      QCoreApplication::translate("Kelvox", "Save image"),
+      QDir::current().filePath(QStringLiteral("kelvox-graph.png")),
+      QCoreApplication::translate("Kelvox", "PNG image (*.png);;SVG drawing (*.svg)"),
+      QCoreApplication::translate("Kelvox", "Plot only, without the title and the model line"));
+  if (!saved) return;
+  const std::optional<ImageFormat> format = ImageFormatOf(saved->path.toStdString());
   if (!format) {
     CurrentDialogs().ShowErrorMessage(
         QCoreApplication::translate("Kelvox", "Save image"),
         QCoreApplication::translate("Kelvox", "The file name must end in .png or .svg."));
     return;
   }
-  WriteWholeFile(*fileName, GraphPictureFile(*this, *format));
+  WriteWholeFile(saved->path,
+                 GraphPictureFile(*this, *format,
+                                  saved->optionTicked ? PictureContents::kPlotOnly
+                                                      : PictureContents::kWithTitles));
 }
 
-void TfKelvoxG::mGraphCopyClick() { QGuiApplication::clipboard()->setImage(bmGraph); }
+void TfKelvoxG::mGraphCopyClick() {
+  QGuiApplication::clipboard()->setImage(GraphImage(*this, PictureContents::kWithTitles));
+}
 
 void TfKelvoxG::mGraphPrintClick() {
   QPrinter printer(QPrinter::HighResolution);

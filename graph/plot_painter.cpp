@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPoint>
+#include <QPolygon>
 #include <QString>
 #include <variant>
 
@@ -46,21 +47,31 @@ struct ItemPainter {
     painter.drawLine(ToPoint(line.from), ToPoint(line.to));
   }
 
-  // Segment by segment, as a canvas's line-to draws, so that the wide curves
-  // keep the round ends of their segments. A solid curve is thinned to its
-  // columns' extremes first, which covers the same pixels; a dashed one keeps
-  // every point, as its dashes follow its length.
+  // A canvas's line-to draws segment by segment. For a solid wide pen, whose
+  // segments have round ends, one polyline with round ends and joins covers
+  // the same pixels, as the joins are the segments' round ends, and is
+  // stroked in one pass; the curve is thinned first to its columns' extremes,
+  // without the points that lie straight on its way, which covers the same
+  // pixels too. Other pens go segment by segment: a dash pattern starts anew
+  // with each segment, and a thin segment leaves out its end pixel.
   void operator()(const PlotPolyline& polyline) const {
-    if (polyline.points.size() < 2) return;
     painter.setPen(ToPen(polyline.pen));
-    const std::vector<PlotPoint> points = polyline.pen.style == LineStyle::kSolid
-                                              ? ColumnExtremes(polyline.points)
-                                              : polyline.points;
-    // A curve that stays on one pixel, drawn as its first segment was.
-    if (points.size() == 1) painter.drawLine(ToPoint(points[0]), ToPoint(points[0]));
-    for (size_t i = 1; i < points.size(); ++i) {
-      painter.drawLine(ToPoint(points[i - 1]), ToPoint(points[i]));
+    if (polyline.pen.style != LineStyle::kSolid || polyline.pen.width < 2) {
+      for (size_t i = 1; i < polyline.points.size(); ++i) {
+        painter.drawLine(ToPoint(polyline.points[i - 1]), ToPoint(polyline.points[i]));
+      }
+      return;
     }
+    if (polyline.points.size() < 2) return;
+    const std::vector<PlotPoint> points = ThinnedCurve(polyline.points);
+    // A curve that stays on one pixel, drawn as its first segment was.
+    if (points.size() == 1) {
+      painter.drawLine(ToPoint(points[0]), ToPoint(points[0]));
+      return;
+    }
+    QPolygon line(static_cast<int>(points.size()));
+    for (size_t i = 0; i < points.size(); ++i) line[static_cast<int>(i)] = ToPoint(points[i]);
+    painter.drawPolyline(line);
   }
 
   void operator()(const PlotText& text) const {

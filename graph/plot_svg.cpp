@@ -1,11 +1,11 @@
 #include "graph/plot_svg.h"
 
-#include <charconv>
 #include <cstdio>
 #include <string_view>
 #include <variant>
 
 #include "graph/column_extremes.h"
+#include "params/number_text.h"
 
 namespace kelvox {
 
@@ -14,11 +14,7 @@ namespace {
 // The pattern of a dashed line in pen widths, as the bitmap's painter has it.
 constexpr std::string_view kDashPattern = "4 2";
 
-void AppendNumber(std::string& out, double value) {
-  char digits[32];
-  const auto result = std::to_chars(digits, digits + sizeof digits, value);
-  out.append(digits, result.ptr);
-}
+void AppendNumber(std::string& out, double value) { out += RoundTripNumberText(value); }
 
 void AppendAttribute(std::string& out, std::string_view name, double value) {
   out += ' ';
@@ -97,7 +93,7 @@ struct ItemWriter {
   void operator()(const PlotPolyline& polyline) const {
     if (polyline.points.size() < 2) return;
     const std::vector<PlotPoint> points = polyline.pen.style == LineStyle::kSolid
-                                              ? ColumnExtremes(polyline.points)
+                                              ? ThinnedCurve(polyline.points)
                                               : polyline.points;
     const double half = HalfPixel(polyline.pen);
     out += "<path d=\"";

@@ -12,6 +12,7 @@
 #include <QToolTip>
 #include <string>
 
+#include "app/announcement.h"
 #include "app/command_wiring.h"
 #include "graph/graph_settings.h"
 #include "graph/kelvox_graph.h"
@@ -19,6 +20,8 @@
 #include "graph/title_fit.h"
 #include "graph/value_reading.h"
 #include "model/planned_run.h"
+#include "model/run_summary.h"
+#include "params/screen_reader_text.h"
 #include "params/separators.h"
 
 namespace kelvox {
@@ -82,6 +85,7 @@ void TeachingPanel::PlotStarts() {
   current_.reset();
   picture_.reset();
   window_.ui.btKeepCurves->setEnabled(false);
+  window_.ui.imGraph->setAccessibleDescription(QString());
   ShowTitle(false);
   window_.ui.StaticText1->setVisible(true);
 }
@@ -154,14 +158,31 @@ void TeachingPanel::Redraw() {
          plottedName_, plottedOptions_.endAtHours},
         window_.iGraphWidth, window_.iGraphHeight, PlotTextMeasure(), CurrentSeparators());
     window_.picture = picture_->picture;
+    window_.PaintPicture();
   } else {
     picture_.reset();
-    window_.picture = designed_;
+    // The bitmap holds the designed picture already when it was the last drawn.
+    if (window_.picture != designed_) {
+      window_.picture = designed_;
+      window_.PaintPicture();
+    }
   }
-  window_.PaintPicture();
+  Describe();
   ShowTitle(teaching);
   // The note on the normalised units would mislead under real ones.
   window_.ui.StaticText1->setVisible(!teaching || options_.units == GraphUnits::kDesign);
+}
+
+// The curves in words, in the units the graph shows. A change while the
+// window is open is told at once; the window's picture takes the focus as it
+// opens, and a screen reader then reads the description with it.
+void TeachingPanel::Describe() {
+  const bool real = options_.units == GraphUnits::kReal;
+  const QString description = QString::fromStdString(
+      GraphDescription(SummariseRun(real ? Current().run : window_.plan), real));
+  if (description == window_.ui.imGraph->accessibleDescription()) return;
+  window_.ui.imGraph->setAccessibleDescription(description);
+  if (window_.isVisible()) Announce(&window_, description);
 }
 
 // The designed title may be cut off at the label's end; with the teaching

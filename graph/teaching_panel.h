@@ -72,6 +72,7 @@ class TeachingPanel : public QObject {
   void ShowOptions();
   const KeptRun& Current();
   void Redraw();
+  void Describe();
   void ShowTitle(bool fitted);
 
   TfKelvoxG& window_;

@@ -30,6 +30,7 @@ AboutNotice::AboutNotice(const QString& title, const QColor& colour)
       close_(new QToolButton(this)) {
   // A notice must not take the keyboard from the window the user works in.
   setAttribute(Qt::WA_ShowWithoutActivating);
+  setAccessibleName(title);
   setAutoFillBackground(true);
   // Black on the notice's own colour, whatever the desktop's colour scheme.
   QPalette palette = this->palette();

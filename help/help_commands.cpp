@@ -53,18 +53,24 @@ QString AboutText() {
 
 }  // namespace
 
-void TfKelvox::mHelpBacteriaClick() { ShowHelpFile(QStringLiteral("help1.txt")); }
+void TfKelvox::mHelpBacteriaClick() {
+  ShowHelpFile(QStringLiteral("help1.txt"),
+               QCoreApplication::translate("TfKelvoxH", "%1, about bacteria growth"));
+}
 
-void TfKelvox::mHelpHelpClick() { ShowHelpFile(QStringLiteral("help2.txt")); }
+void TfKelvox::mHelpHelpClick() {
+  ShowHelpFile(QStringLiteral("help2.txt"),
+               QCoreApplication::translate("TfKelvoxH", "%1, program help"));
+}
 
 // The file is read anew each time, so a changed file shows at once. The window
 // is hidden before the reading: a file that cannot be opened leaves it hidden,
 // with its box still holding the previous text.
-void TfKelvox::ShowHelpFile(const QString& fileName) {
+void TfKelvox::ShowHelpFile(const QString& fileName, const QString& whatItShows) {
   if (fKelvoxH->isVisible()) fKelvoxH->hide();
   const QString text = ReadHelpText(fileName);
   if (lessons) lessons->Offer({});
-  ShowHelpText(text);
+  ShowHelpText(text, whatItShows);
 }
 
 // The remarks are the file's bytes, taken as UTF-8 like the help files; their
@@ -72,14 +78,19 @@ void TfKelvox::ShowHelpFile(const QString& fileName) {
 void TfKelvox::mHelpSampleClick() {
   if (!lessons) lessons = new LessonButtons(*this, *fKelvoxH);
   lessons->Offer(SampleLessons(loadedSampleNotes));
-  ShowHelpText(QString::fromStdString(AboutSampleText(loadedSampleFile, loadedSampleNotes)));
+  ShowHelpText(QString::fromStdString(AboutSampleText(loadedSampleFile, loadedSampleNotes)),
+               QCoreApplication::translate("TfKelvoxH", "%1, about the sample"));
 }
 
-void TfKelvox::ShowHelpText(const QString& text) {
-  fKelvoxH->ui.memoHelp->setPlainText(text);
+// The window's title is the main window's: a screen reader tells them apart
+// by its name, which says what it shows.
+void TfKelvox::ShowHelpText(const QString& text, const QString& whatItShows) {
+  fKelvoxH->setAccessibleName(whatItShows.arg(fKelvoxH->windowTitle()));
+  fKelvoxH->ShowText(text);
   fKelvoxH->show();
   fKelvoxH->raise();
   fKelvoxH->activateWindow();
+  fKelvoxH->ui.memoHelp->setFocus();
 }
 
 void TfKelvox::mHelpAboutClick() {
@@ -89,6 +100,10 @@ void TfKelvox::mHelpAboutClick() {
   }
   pnAbout->SetText(AboutText());
   pnAbout->ShowNear(*this);
+  // The notice leaves the keyboard where it is, so a screen reader would not
+  // hear of it: its title and text are told.
+  QString told = pnAbout->accessibleName() + QLatin1Char(' ') + AboutText();
+  AnnounceText(told.replace(QLatin1Char('\r'), QLatin1Char(' ')).simplified().toStdString());
 }
 
 }  // namespace kelvox

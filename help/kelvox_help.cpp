@@ -1,5 +1,6 @@
 #include "help/kelvox_help.h"
 
+#include <QCloseEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -42,13 +43,31 @@ TfKelvoxH::TfKelvoxH(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   move(property("designPosition").toPoint());
-  ui.memoHelp->setFont(HelpFont());
+  // The text takes the focus when the window opens, and keeps a caret that
+  // the arrow keys move line by line: so a screen reader reads it. It stays
+  // read-only.
+  ui.memoHelp->setFocusPolicy(Qt::StrongFocus);
+  ui.memoHelp->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  setTabOrder(ui.memoHelp, ui.btClose);
   AssignCloseKey(ui.btClose);
   ConnectClick(ui.btClose, this, &TfKelvoxH::btCloseClick);
+}
+
+void TfKelvoxH::ShowText(const QString& text) {
+  if (!helpFontChosen_) {
+    ui.memoHelp->setFont(HelpFont());
+    helpFontChosen_ = true;
+  }
+  ui.memoHelp->setPlainText(text);
 }
 
 // Closing only hides the window, as its close box does; the next help command
 // shows it again.
 void TfKelvoxH::btCloseClick() { close(); }
+
+void TfKelvoxH::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  ReturnToMainWindow();
+}
 
 }  // namespace kelvox

@@ -14,7 +14,17 @@ class TfKelvoxH : public QWidget {
 
   Ui::TfKelvoxH ui;
 
+  // Puts `text` in the box, in the help font, which is chosen the first
+  // time: finding a fixed-pitch font takes longer than the rest of the window.
+  void ShowText(const QString& text);
+
   void btCloseClick();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  bool helpFontChosen_ = false;
 };
 
 extern TfKelvoxH* fKelvoxH;

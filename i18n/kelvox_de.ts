@@ -378,10 +378,6 @@ Phase: %6</translation>
         <translation>Mit --series: stattdessen eine Zeile pro Minute des Modells.</translation>
     </message>
     <message>
-        <source>Write the Graph window&apos;s picture: PNG (1140 x 600 pixels) or SVG, by the file&apos;s extension.</source>
-        <translation>Das Bild des Diagrammfensters schreiben: PNG (1140 x 600 Pixel) oder SVG, je nach Dateiendung.</translation>
-    </message>
-    <message>
         <source>With --graph: design, the default, draws the window&apos;s normalised graph; real draws biomass and nutrient in g/l on two axes over hours, with round ticks and a grid, as the Graph window&apos;s &quot;Real units&quot; option does.</source>
         <translation>Mit --graph: design, die Voreinstellung, zeichnet das normierte Diagramm des Fensters; real zeichnet Biomasse und Nährstoff in g/l an zwei Achsen über Stunden, mit runden Werten und einem Gitter, wie die Option „Echte Einheiten“ des Diagrammfensters.</translation>
     </message>
@@ -484,6 +480,58 @@ give --lag and --end-at.
         <translation>Die Einstellungen des Fensters zu Lag-Phase und Laufende gelten hier nicht:
 geben Sie --lag und --end-at an.
 </translation>
+    </message>
+    <message>
+        <source>%1 g/l</source>
+        <translation>%1 g/l</translation>
+    </message>
+    <message>
+        <source>%1 in units of a·γ</source>
+        <translation>%1 in Einheiten von a·γ</translation>
+    </message>
+    <message>
+        <source>Run started, 1 hour</source>
+        <translation>Lauf gestartet, 1 Stunde</translation>
+    </message>
+    <message>
+        <source>Run started, %1 hours</source>
+        <translation>Lauf gestartet, %1 Stunden</translation>
+    </message>
+    <message>
+        <source>Paused at %1</source>
+        <translation>Angehalten bei %1</translation>
+    </message>
+    <message>
+        <source>Resumed at %1</source>
+        <translation>Fortgesetzt bei %1</translation>
+    </message>
+    <message>
+        <source>Stopped at %1</source>
+        <translation>Beendet bei %1</translation>
+    </message>
+    <message>
+        <source>Run ended at %1: largest biomass %2 g/l at %3</source>
+        <translation>Lauf zu Ende bei %1: größte Biomasse %2 g/l bei %3</translation>
+    </message>
+    <message>
+        <source>No run shown yet</source>
+        <translation>Noch kein Lauf angezeigt</translation>
+    </message>
+    <message>
+        <source>time %1</source>
+        <translation>Zeit %1</translation>
+    </message>
+    <message>
+        <source>biomass %1</source>
+        <translation>Biomasse %1</translation>
+    </message>
+    <message>
+        <source>change %1</source>
+        <translation>Änderung %1</translation>
+    </message>
+    <message>
+        <source>nutrient %1</source>
+        <translation>Nährstoff %1</translation>
     </message>
     <message>
         <source>Display size</source>
@@ -602,6 +650,22 @@ und kein Bildschirm wird gebraucht.
     <message>
         <source>Use %1</source>
         <translation>%1 verwenden</translation>
+    </message>
+    <message>
+        <source>Plot only, without the title and the model line</source>
+        <translation>Nur das Diagramm, ohne Titel und Modellzeile</translation>
+    </message>
+    <message>
+        <source>Write the Graph window&apos;s picture with its title and model line: PNG (1140 x 686 pixels) or SVG, by the file&apos;s extension.</source>
+        <translation>Das Bild des Diagrammfensters mit Titel und Modellzeile schreiben: PNG (1140 x 686 Pixel) oder SVG, je nach Dateiendung.</translation>
+    </message>
+    <message>
+        <source>With --graph: the plot alone (1140 x 600 pixels), without the title and the model line.</source>
+        <translation>Mit --graph: nur das Diagramm (1140 x 600 Pixel), ohne Titel und Modellzeile.</translation>
+    </message>
+    <message>
+        <source>--plot-only needs --graph FILE</source>
+        <translation>--plot-only braucht --graph FILE</translation>
     </message>
 </context>
 <context>
@@ -915,6 +979,10 @@ und kein Bildschirm wird gebraucht.
         <translation>Dauer der Lag-Phase in Stunden, in der die Bakterien nicht wachsen (0 für keine)</translation>
     </message>
     <message>
+        <source>%1; %2 reads the time, biomass and nutrient aloud</source>
+        <translation>%1; %2 liest Zeit, Biomasse und Nährstoff vor</translation>
+    </message>
+    <message>
         <source>Change of the biomass over the last model minute, not over the hour shown, in g/l; green when it grows, red when it declines</source>
         <translation>Änderung der Biomasse in der letzten Modellminute, nicht in der gezeigten Stunde, in g/l; grün, wenn sie wächst, rot, wenn sie abnimmt</translation>
     </message>
@@ -1009,6 +1077,10 @@ und kein Bildschirm wird gebraucht.
         <source>Growth graph</source>
         <translation>Wachstumsdiagramm</translation>
     </message>
+    <message>
+        <source>%1, graph</source>
+        <translation>%1, Diagramm</translation>
+    </message>
 </context>
 <context>
     <name>TfKelvoxH</name>
@@ -1019,6 +1091,18 @@ und kein Bildschirm wird gebraucht.
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>%1, about bacteria growth</source>
+        <translation>%1, über das Bakterienwachstum</translation>
+    </message>
+    <message>
+        <source>%1, program help</source>
+        <translation>%1, Programmhilfe</translation>
+    </message>
+    <message>
+        <source>%1, about the sample</source>
+        <translation>%1, über dieses Beispiel</translation>
     </message>
 </context>
 </TS>

@@ -378,10 +378,6 @@ fase: %6</translation>
         <translation>Con --series: en su lugar, una fila por minuto del modelo.</translation>
     </message>
     <message>
-        <source>Write the Graph window&apos;s picture: PNG (1140 x 600 pixels) or SVG, by the file&apos;s extension.</source>
-        <translation>Escribe la imagen de la ventana de la gráfica: PNG (1140 x 600 píxeles) o SVG, según la extensión del archivo.</translation>
-    </message>
-    <message>
         <source>With --graph: design, the default, draws the window&apos;s normalised graph; real draws biomass and nutrient in g/l on two axes over hours, with round ticks and a grid, as the Graph window&apos;s &quot;Real units&quot; option does.</source>
         <translation>Con --graph: design, el valor predeterminado, dibuja la gráfica normalizada de la ventana; real dibuja la biomasa y el nutriente en g/l en dos ejes frente a las horas, con marcas en valores redondos y una cuadrícula, como la opción «Unidades reales» de la ventana de la gráfica.</translation>
     </message>
@@ -486,6 +482,58 @@ give --lag and --end-at.
         <translation>Aquí no valen los ajustes de la ventana para la latencia y el final de la
 ejecución: indique --lag y --end-at.
 </translation>
+    </message>
+    <message>
+        <source>%1 g/l</source>
+        <translation>%1 g/l</translation>
+    </message>
+    <message>
+        <source>%1 in units of a·γ</source>
+        <translation>%1 en unidades de a·γ</translation>
+    </message>
+    <message>
+        <source>Run started, 1 hour</source>
+        <translation>Simulación iniciada, 1 hora</translation>
+    </message>
+    <message>
+        <source>Run started, %1 hours</source>
+        <translation>Simulación iniciada, %1 horas</translation>
+    </message>
+    <message>
+        <source>Paused at %1</source>
+        <translation>En pausa a las %1</translation>
+    </message>
+    <message>
+        <source>Resumed at %1</source>
+        <translation>Reanudada a las %1</translation>
+    </message>
+    <message>
+        <source>Stopped at %1</source>
+        <translation>Detenida a las %1</translation>
+    </message>
+    <message>
+        <source>Run ended at %1: largest biomass %2 g/l at %3</source>
+        <translation>Simulación terminada a las %1: biomasa máxima %2 g/l a las %3</translation>
+    </message>
+    <message>
+        <source>No run shown yet</source>
+        <translation>Aún no se muestra ninguna simulación</translation>
+    </message>
+    <message>
+        <source>time %1</source>
+        <translation>tiempo %1</translation>
+    </message>
+    <message>
+        <source>biomass %1</source>
+        <translation>biomasa %1</translation>
+    </message>
+    <message>
+        <source>change %1</source>
+        <translation>cambio %1</translation>
+    </message>
+    <message>
+        <source>nutrient %1</source>
+        <translation>nutriente %1</translation>
     </message>
     <message>
         <source>Display size</source>
@@ -604,6 +652,22 @@ ventana y no hace falta pantalla.
     <message>
         <source>Use %1</source>
         <translation>Usar %1</translation>
+    </message>
+    <message>
+        <source>Plot only, without the title and the model line</source>
+        <translation>Solo la gráfica, sin el título ni la línea del modelo</translation>
+    </message>
+    <message>
+        <source>Write the Graph window&apos;s picture with its title and model line: PNG (1140 x 686 pixels) or SVG, by the file&apos;s extension.</source>
+        <translation>Escribe la imagen de la ventana de la gráfica con su título y la línea del modelo: PNG (1140 x 686 píxeles) o SVG, según la extensión del archivo.</translation>
+    </message>
+    <message>
+        <source>With --graph: the plot alone (1140 x 600 pixels), without the title and the model line.</source>
+        <translation>Con --graph: solo la gráfica (1140 x 600 píxeles), sin el título ni la línea del modelo.</translation>
+    </message>
+    <message>
+        <source>--plot-only needs --graph FILE</source>
+        <translation>--plot-only necesita --graph FILE</translation>
     </message>
 </context>
 <context>
@@ -917,6 +981,10 @@ ventana y no hace falta pantalla.
         <translation>Tiempo de latencia en horas, durante el cual las bacterias no crecen (0 para ninguno)</translation>
     </message>
     <message>
+        <source>%1; %2 reads the time, biomass and nutrient aloud</source>
+        <translation>%1; %2 lee en voz alta el tiempo, la biomasa y el nutriente</translation>
+    </message>
+    <message>
         <source>Change of the biomass over the last model minute, not over the hour shown, in g/l; green when it grows, red when it declines</source>
         <translation>Cambio de la biomasa en el último minuto del modelo, no en la hora mostrada, en g/l; verde cuando crece, rojo cuando disminuye</translation>
     </message>
@@ -1011,6 +1079,10 @@ ventana y no hace falta pantalla.
         <source>Growth graph</source>
         <translation>Gráfica del crecimiento</translation>
     </message>
+    <message>
+        <source>%1, graph</source>
+        <translation>%1, gráfica</translation>
+    </message>
 </context>
 <context>
     <name>TfKelvoxH</name>
@@ -1021,6 +1093,18 @@ ventana y no hace falta pantalla.
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>%1, about bacteria growth</source>
+        <translation>%1, sobre el crecimiento bacteriano</translation>
+    </message>
+    <message>
+        <source>%1, program help</source>
+        <translation>%1, ayuda del programa</translation>
+    </message>
+    <message>
+        <source>%1, about the sample</source>
+        <translation>%1, acerca de este ejemplo</translation>
     </message>
 </context>
 </TS>

@@ -398,10 +398,6 @@ phase&#xa0;: %6</translation>
         <translation>Avec --series&#xa0;: une ligne par minute du modèle à la place.</translation>
     </message>
     <message>
-        <source>Write the Graph window&apos;s picture: PNG (1140 x 600 pixels) or SVG, by the file&apos;s extension.</source>
-        <translation>Écrire l&apos;image de la fenêtre du graphique&#xa0;: PNG (1140 x 600 pixels) ou SVG, selon l&apos;extension du fichier.</translation>
-    </message>
-    <message>
         <source>With --graph: design, the default, draws the window&apos;s normalised graph; real draws biomass and nutrient in g/l on two axes over hours, with round ticks and a grid, as the Graph window&apos;s &quot;Real units&quot; option does.</source>
         <translation>Avec --graph&#xa0;: design, la valeur par défaut, trace le graphique normalisé de la fenêtre&#xa0;; real trace la biomasse et le nutriment en g/l sur deux axes en fonction des heures, avec des graduations à des valeurs rondes et une grille, comme l&apos;option «&#xa0;Unités réelles&#xa0;» de la fenêtre du graphique.</translation>
     </message>
@@ -486,6 +482,58 @@ alors aucun fichier n&apos;est écrit, ou pour un fichier qui ne peut pas être
     <message>
         <source>Examples:</source>
         <translation>Exemples&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1 g/l</source>
+        <translation>%1 g/l</translation>
+    </message>
+    <message>
+        <source>%1 in units of a·γ</source>
+        <translation>%1 en unités de a·γ</translation>
+    </message>
+    <message>
+        <source>Run started, 1 hour</source>
+        <translation>Simulation lancée, 1 heure</translation>
+    </message>
+    <message>
+        <source>Run started, %1 hours</source>
+        <translation>Simulation lancée, %1 heures</translation>
+    </message>
+    <message>
+        <source>Paused at %1</source>
+        <translation>En pause à %1</translation>
+    </message>
+    <message>
+        <source>Resumed at %1</source>
+        <translation>Reprise à %1</translation>
+    </message>
+    <message>
+        <source>Stopped at %1</source>
+        <translation>Arrêtée à %1</translation>
+    </message>
+    <message>
+        <source>Run ended at %1: largest biomass %2 g/l at %3</source>
+        <translation>Simulation terminée à %1 : biomasse maximale %2 g/l à %3</translation>
+    </message>
+    <message>
+        <source>No run shown yet</source>
+        <translation>Aucune simulation affichée pour l’instant</translation>
+    </message>
+    <message>
+        <source>time %1</source>
+        <translation>temps %1</translation>
+    </message>
+    <message>
+        <source>biomass %1</source>
+        <translation>biomasse %1</translation>
+    </message>
+    <message>
+        <source>change %1</source>
+        <translation>variation %1</translation>
+    </message>
+    <message>
+        <source>nutrient %1</source>
+        <translation>nutriment %1</translation>
     </message>
     <message>
         <source>Display size</source>
@@ -604,6 +652,22 @@ ne s&apos;ouvre et aucun écran n&apos;est nécessaire.
     <message>
         <source>Use %1</source>
         <translation>Utiliser %1</translation>
+    </message>
+    <message>
+        <source>Plot only, without the title and the model line</source>
+        <translation>Le tracé seul, sans le titre ni la ligne du modèle</translation>
+    </message>
+    <message>
+        <source>Write the Graph window&apos;s picture with its title and model line: PNG (1140 x 686 pixels) or SVG, by the file&apos;s extension.</source>
+        <translation>Écrire l&apos;image de la fenêtre du graphique avec son titre et la ligne du modèle&#xa0;: PNG (1140 x 686 pixels) ou SVG, selon l&apos;extension du fichier.</translation>
+    </message>
+    <message>
+        <source>With --graph: the plot alone (1140 x 600 pixels), without the title and the model line.</source>
+        <translation>Avec --graph&#xa0;: le tracé seul (1140 x 600 pixels), sans le titre ni la ligne du modèle.</translation>
+    </message>
+    <message>
+        <source>--plot-only needs --graph FILE</source>
+        <translation>--plot-only demande --graph FILE</translation>
     </message>
 </context>
 <context>
@@ -917,6 +981,10 @@ ne s&apos;ouvre et aucun écran n&apos;est nécessaire.
         <translation>Temps de latence en heures, pendant lequel les bactéries ne croissent pas (0 pour aucun)</translation>
     </message>
     <message>
+        <source>%1; %2 reads the time, biomass and nutrient aloud</source>
+        <translation>%1 ; %2 lit à voix haute le temps, la biomasse et le nutriment</translation>
+    </message>
+    <message>
         <source>Change of the biomass over the last model minute, not over the hour shown, in g/l; green when it grows, red when it declines</source>
         <translation>Variation de la biomasse sur la dernière minute du modèle, pas sur l&apos;heure affichée, en g/l&#xa0;; vert quand elle croît, rouge quand elle décroît</translation>
     </message>
@@ -1011,6 +1079,10 @@ ne s&apos;ouvre et aucun écran n&apos;est nécessaire.
         <source>Growth graph</source>
         <translation>Graphique de croissance</translation>
     </message>
+    <message>
+        <source>%1, graph</source>
+        <translation>%1, graphique</translation>
+    </message>
 </context>
 <context>
     <name>TfKelvoxH</name>
@@ -1021,6 +1093,18 @@ ne s&apos;ouvre et aucun écran n&apos;est nécessaire.
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>%1, about bacteria growth</source>
+        <translation>%1, à propos de la croissance bactérienne</translation>
+    </message>
+    <message>
+        <source>%1, program help</source>
+        <translation>%1, aide du programme</translation>
+    </message>
+    <message>
+        <source>%1, about the sample</source>
+        <translation>%1, à propos de cet exemple</translation>
     </message>
 </context>
 </TS>

@@ -5,9 +5,11 @@
 namespace kelvox {
 
 RunSummary SummariseRun(const PlannedRun& run) {
-  const std::vector<double>& time = run.time;
-  const std::vector<double>& bacteria = run.bacteria;
-  const std::vector<double>& nutrient = run.nutrient;
+  return SummariseSeries(run.time, run.bacteria, run.nutrient);
+}
+
+RunSummary SummariseSeries(const std::vector<double>& time, const std::vector<double>& bacteria,
+                           const std::vector<double>& nutrient) {
   RunSummary summary;
   if (time.empty() || bacteria.size() != time.size() || nutrient.size() != time.size()) {
     return summary;

@@ -4,6 +4,7 @@
 // curves: the highest biomass and when it comes, and when the nutrient runs out.
 
 #include <optional>
+#include <vector>
 
 #include "model/planned_run.h"
 
@@ -20,5 +21,7 @@ struct RunSummary {
 
 // From the run's series; series that are empty or of unequal length give zeros.
 RunSummary SummariseRun(const PlannedRun& run);
+RunSummary SummariseSeries(const std::vector<double>& time, const std::vector<double>& bacteria,
+                           const std::vector<double>& nutrient);
 
 }  // namespace kelvox

@@ -6,6 +6,7 @@
 # the second one has ended, the first one answers on the shared number, so a
 # server counts as started only once the lock names it.
 # Usage: x_server.sh <width>x<height>x<depth> <command> [argument]...
+# KELVOX_XVFB_OPTIONS, when set, adds options of the server (such as -br).
 set -euo pipefail
 screen="$1"
 shift
@@ -37,7 +38,9 @@ for _ in $(seq 20); do
   number=$((200 + RANDOM % 3800))
   # -noreset: by default the server resets when its last client leaves, here
   # the probe below, and drops a client that connects during the reset.
-  Xvfb ":$number" -nolisten tcp -noreset -screen 0 "$screen" 2>"$server_log" &
+  # shellcheck disable=SC2086 # the options are words of their own
+  Xvfb ":$number" -nolisten tcp -noreset ${KELVOX_XVFB_OPTIONS:-} -screen 0 "$screen" \
+    2>"$server_log" &
   server=$!
   if server_answers; then
     DISPLAY=":$number" "$@"

@@ -1,16 +1,23 @@
 #include <benchmark/benchmark.h>
 
+#include <QByteArray>
+#include <QFileInfo>
+#include <QPrinter>
 #include <QString>
+#include <QTemporaryDir>
 #include <QtGlobal>
 
 #include "app/kelvox_main.h"
 #include "app/startup.h"
 #include "graph/graph_drawing.h"
+#include "graph/graph_picture.h"
 #include "graph/kelvox_graph.h"
 #include "graph/plot_geometry.h"
 #include "graph/plot_picture.h"
 #include "model/growth_parameters.h"
 #include "model/planned_run.h"
+#include "model/run_options.h"
+#include "params/image_format.h"
 
 namespace kelvox {
 namespace {
@@ -25,17 +32,28 @@ void DropRaiseWarnings(QtMsgType type, const QMessageLogContext& context, const 
   previousHandler(type, context, message);
 }
 
+// The program's windows, with the offscreen platform's raise() warnings
+// dropped, for as long as a benchmark runs.
+class QuietWindows {
+ public:
+  QuietWindows() {
+    previousHandler = qInstallMessageHandler(DropRaiseWarnings);
+    CreateWindows();
+  }
+  ~QuietWindows() {
+    DestroyWindows();
+    qInstallMessageHandler(previousHandler);
+  }
+};
+
 // The Graph command with the window's initial parameters: reading, captions,
 // planning, series, drawing and showing the window.
 void BM_GraphCommand(benchmark::State& state) {
-  previousHandler = qInstallMessageHandler(DropRaiseWarnings);
-  CreateWindows();
+  const QuietWindows windows;
   for (auto _ : state) {
     fKelvox->btGraphClick();
     benchmark::DoNotOptimize(fKelvoxG->bmGraph.constBits());
   }
-  DestroyWindows();
-  qInstallMessageHandler(previousHandler);
 }
 BENCHMARK(BM_GraphCommand)->Unit(benchmark::kMillisecond);
 
@@ -79,8 +97,7 @@ BENCHMARK(BM_GraphDescription)->Unit(benchmark::kMillisecond);
 // Its drawing alone: the description, then painting it on the bitmap and
 // handing the bitmap to the window's image.
 void BM_GraphDrawing(benchmark::State& state) {
-  previousHandler = qInstallMessageHandler(DropRaiseWarnings);
-  CreateWindows();
+  const QuietWindows windows;
   fKelvox->btGraphClick();
   TfKelvoxG& graph = *fKelvoxG;
   for (auto _ : state) {
@@ -90,10 +107,62 @@ void BM_GraphDrawing(benchmark::State& state) {
     DrawCurves(graph.picture, graph.plan, graph.GraphFrame(), true);
     graph.PaintPicture();
   }
-  DestroyWindows();
-  qInstallMessageHandler(previousHandler);
 }
 BENCHMARK(BM_GraphDrawing)->Unit(benchmark::kMillisecond);
+
+// A long run: m = 0.0001 would last about 33,000 hours; the end of the run cuts
+// it at `hours`, as --end-at does.
+void PlotLongRun(TfKelvoxG& graph, int32_t hours) {
+  GrowthParameters parameters = kDefaults;
+  parameters.m = 0.0001;
+  RunOptions options;
+  options.endAtHours = hours;
+  graph.Plot(parameters, true, options);
+}
+
+// The SVG of the 5000-hour run, as --graph x.svg writes it: its 300,000 points
+// a curve thinned to one path each. The size of the drawing is a counter.
+void BM_SvgOf5000HourRun(benchmark::State& state) {
+  const QuietWindows windows;
+  PlotLongRun(*fKelvoxG, 5000);
+  QByteArray svg;
+  for (auto _ : state) {
+    svg = GraphPictureFile(*fKelvoxG, ImageFormat::kSvg, PictureContents::kWithTitles);
+    benchmark::DoNotOptimize(svg.data());
+  }
+  state.counters["svg_bytes"] = static_cast<double>(svg.size());
+}
+BENCHMARK(BM_SvgOf5000HourRun)->Unit(benchmark::kMillisecond);
+
+// The same run planned and plotted, then written: the whole of --graph x.svg
+// but starting the program.
+void BM_PlotAndSvgOf5000HourRun(benchmark::State& state) {
+  const QuietWindows windows;
+  for (auto _ : state) {
+    PlotLongRun(*fKelvoxG, 5000);
+    const QByteArray svg =
+        GraphPictureFile(*fKelvoxG, ImageFormat::kSvg, PictureContents::kWithTitles);
+    benchmark::DoNotOptimize(svg.data());
+  }
+}
+BENCHMARK(BM_PlotAndSvgOf5000HourRun)->Unit(benchmark::kMillisecond);
+
+// Print of a 1000-hour run, to a PDF file as a printer driver would get it.
+void BM_PrintOf1000HourRun(benchmark::State& state) {
+  const QuietWindows windows;
+  PlotLongRun(*fKelvoxG, 1000);
+  QTemporaryDir folder;
+  for (auto _ : state) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("graph.pdf")));
+    PrintGraph(*fKelvoxG, printer);
+  }
+  state.counters["pdf_bytes"] =
+      static_cast<double>(QFileInfo(folder.filePath(QStringLiteral("graph.pdf"))).size());
+}
+BENCHMARK(BM_PrintOf1000HourRun)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kelvox

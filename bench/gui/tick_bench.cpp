@@ -15,6 +15,7 @@
 #include <new>
 #include <string>
 
+#include "app/culture_pictures.h"
 #include "app/display_size.h"
 #include "app/window_scaling.h"
 #include "app/field_colour.h"
@@ -222,7 +223,7 @@ BENCHMARK(BM_DefaultRunTicks)->Unit(benchmark::kMillisecond);
 void BM_TickAllocationsByOperation(benchmark::State& state) {
   ShownWindows windows;
   QLineEdit* readOut = fKelvox->ui.edSimBacteria;
-  QLabel* picture = TfKelvoxProbe::Picture(*fKelvox, 1);
+  kelvox::CulturePictures& pictures = *fKelvox->imCulture;
   QWidget* bar = fKelvox->ui.shNutrient;
   AllocationCount numberText, textForQt, setText, showPicture, hidePicture, barWidth, colour;
   bool firstOfTwo = true;
@@ -243,10 +244,10 @@ void BM_TickAllocationsByOperation(benchmark::State& state) {
     measure(textForQt, [&] { text = QString::fromStdString(number + " g/l"); });
     measure(setText, [&] { readOut->setText(text); });
     measure(showPicture, [&] {
-      picture->move(width, 100);
-      picture->show();
+      pictures.Place(1, QPoint(width, 100));
+      pictures.ShowFirst(1);
     });
-    measure(hidePicture, [&] { picture->hide(); });
+    measure(hidePicture, [&] { pictures.ShowFirst(0); });
     measure(barWidth, [&] { bar->setGeometry(QRect(bar->pos(), QSize(width, bar->height()))); });
     measure(colour, [&] {
       kelvox::SetFieldColour(fKelvox->ui.edSimBacteriaDiff,

@@ -52,6 +52,30 @@ INSTANTIATE_TEST_SUITE_P(
                      {{1, 1}, {1, 3}, {2, 2}, {1, 5}, {1, 0}}}),
     RowName<ThinningCase>);
 
+class StraightPointsTable : public testing::TestWithParam<ThinningCase> {};
+
+TEST_P(StraightPointsTable, DropsOnlyPointsOnTheLineBetweenTheirNeighbours) {
+  EXPECT_EQ(WithoutStraightThroughPoints(GetParam().points), GetParam().kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Curves, StraightPointsTable,
+    testing::Values(
+        ThinningCase{"empty", {}, {}},
+        ThinningCase{"two_points", {{1, 1}, {2, 2}}, {{1, 1}, {2, 2}}},
+        ThinningCase{"flat_run", {{1, 4}, {2, 4}, {3, 4}, {4, 4}}, {{1, 4}, {4, 4}}},
+        ThinningCase{"diagonal_then_corner",
+                     {{0, 0}, {1, 1}, {2, 2}, {3, 2}},
+                     {{0, 0}, {2, 2}, {3, 2}}},
+        // Up a column and back down it: the turning point stays.
+        ThinningCase{"turning_back", {{5, 9}, {5, 3}, {5, 7}}, {{5, 9}, {5, 3}, {5, 7}}},
+        // On the line, but beyond the next point: the curve turns back there.
+        ThinningCase{"overshoot", {{0, 0}, {4, 0}, {2, 0}}, {{0, 0}, {4, 0}, {2, 0}}},
+        ThinningCase{"slope_two",
+                     {{0, 0}, {1, 2}, {2, 4}, {3, 5}},
+                     {{0, 0}, {2, 4}, {3, 5}}}),
+    RowName<ThinningCase>);
+
 // A long decaying curve with hundreds of points to a column: each column keeps
 // the span of rows that the whole curve covers there, with at most four points.
 TEST(ColumnExtremes, LongCurveKeepsEachColumnsSpanInFewPoints) {

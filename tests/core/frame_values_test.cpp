@@ -210,6 +210,20 @@ TEST(SimulatedHours, OfASeriesStep) {
   EXPECT_EQ(SimulatedHours(180, 180, 3), 3.0);
 }
 
+// After a tick has shown the frame of hour k, the next step is that of hour
+// k + 1: a 43-hour run has 60 steps an hour.
+TEST(ShownHour, IsTheFrameBeforeTheNextStep) {
+  struct Case {
+    int32_t nextStep, steps, hours, shown;
+  };
+  for (const Case& c : {Case{0, 2580, 43, 0}, Case{60, 2580, 43, 0}, Case{120, 2580, 43, 1},
+                        Case{2580, 2580, 43, 42}, Case{2640, 2580, 43, 43},
+                        Case{360, 180, 3, 5}, Case{60, 0, 0, 0}}) {
+    EXPECT_EQ(ShownHour(c.nextStep, c.steps, c.hours), c.shown)
+        << c.nextStep << " of " << c.steps << " in " << c.hours << " h";
+  }
+}
+
 // ---- Picture places ---------------------------------------------------------------------
 
 // With n = 1.5 * 2^30, a plain remainder of the 32-bit draw would give the

@@ -65,13 +65,54 @@ TEST(RunSummary, NutrientLeftAndEmptySeries) {
   EXPECT_FALSE(empty.nutrientRunOutHour.has_value());
 }
 
-TEST(GraphDescription, InTheUsersNotation) {
+TEST(GraphDescription, InTheUsersNotationAndTheUnitsShown) {
   SetCurrentSeparators({",", "."});
-  EXPECT_EQ(GraphDescription({2.6134, 9.5, 9.25}),
-            "Bacteria (red) peak at 2,61 after 9,5 h; the nutrient (blue) runs out after 9,3 h.");
+  EXPECT_EQ(GraphDescription({2.6134, 9.5, 9.25}, false),
+            "Bacteria (red) peak at 2,61 in units of a·γ after 9,5 h; the nutrient (blue) runs out "
+            "after 9,3 h.");
+  EXPECT_EQ(GraphDescription({0.11634, 2.75, 3.0}, true),
+            "Bacteria (red) peak at 0,116 g/l after 2,8 h; the nutrient (blue) runs out after "
+            "3,0 h.");
   SetCurrentSeparators({".", ","});
-  EXPECT_EQ(GraphDescription({150.0, 12.0, std::nullopt}),
-            "Bacteria (red) peak at 150.00 after 12.0 h; the nutrient (blue) does not run out.");
+  EXPECT_EQ(GraphDescription({150.0, 12.0, std::nullopt}, false),
+            "Bacteria (red) peak at 150.00 in units of a·γ after 12.0 h; the nutrient (blue) does "
+            "not run out.");
+}
+
+TEST(RunAnnouncements, SayTheHourOnce) {
+  SetCurrentSeparators({",", "."});
+  EXPECT_EQ(RunStartedText(43), "Run started, 43 hours");
+  EXPECT_EQ(RunStartedText(1), "Run started, 1 hour");
+  EXPECT_EQ(RunPausedText(14), "Paused at 14 h");
+  EXPECT_EQ(RunResumedText(14), "Resumed at 14 h");
+  EXPECT_EQ(RunStoppedText(0), "Stopped at 0 h");
+  // The peak hour is rounded half away from zero, as the read-outs round.
+  EXPECT_EQ(RunEndedText(43, {0.11534, 2.5, 3.0}),
+            "Run ended at 43 h: largest biomass 0,115 g/l at 3 h");
+}
+
+TEST(ReadOutsText, ReadsWhatIsShown) {
+  EXPECT_EQ(ReadOutsText({"14 h", "0.08000000 g/l", "0.00010000 g/l", "0.310000 g/l"}),
+            "time 14 h, biomass 0.08000000 g/l, change 0.00010000 g/l, nutrient 0.310000 g/l");
+  // The first frame shows neither the time nor a change.
+  EXPECT_EQ(ReadOutsText({"", "0.00460000 g/l", "", "0.600000 g/l"}),
+            "biomass 0.00460000 g/l, nutrient 0.600000 g/l");
+  EXPECT_EQ(ReadOutsText({}), "No run shown yet");
+}
+
+TEST(SpokenNumberText, KeepsSignificantDigits) {
+  SetCurrentSeparators({".", ","});
+  struct Case {
+    double x;
+    int digits;
+    const char* text;
+  };
+  for (const Case& c : {Case{0.11534, 3, "0.115"}, Case{0.0046, 3, "0.00460"},
+                        Case{126.31, 3, "126"}, Case{98765.4, 3, "98765"}, Case{1.0, 3, "1.00"},
+                        Case{-0.25, 2, "-0.25"}, Case{0.0, 3, "0"}, Case{0.000001234, 3, "0.00000123"},
+                        Case{1e-300, 3, "1E-300"}}) {
+    EXPECT_EQ(SpokenNumberText(c.x, c.digits), c.text) << c.x;
+  }
 }
 
 }  // namespace

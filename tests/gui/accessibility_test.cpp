@@ -7,6 +7,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "app/culture_pictures.h"
 #include "app/kelvox_main.h"
 #include "graph/kelvox_graph.h"
 #include "gui_test_support.h"
@@ -76,7 +77,7 @@ class AccessibilityTest : public QObject {
   // The culture area is one picture; its 600 bacterium pictures, the hidden
   // model picture and the empty bar behind the green one are not elements.
   void cultureIsOneElement() {
-    for (int i = 1; i <= 30; ++i) TfKelvoxProbe::Picture(*fKelvox, i)->show();
+    fKelvox->imCulture->ShowFirst(30);
     QAccessibleInterface* area = Accessible(Form().clientArea);
     int pictures = 0;
     for (int i = 0; i < area->childCount(); ++i) {
@@ -162,8 +163,8 @@ class AccessibilityTest : public QObject {
     QAccessibleInterface* picture = Accessible(fKelvoxG->ui.imGraph);
     QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("Growth graph"));
     QCOMPARE(picture->text(QAccessible::Description),
-             QStringLiteral("Bacteria (red) peak at 126,31 after 3,0 h; the nutrient (blue) runs "
-                            "out after 3,0 h."));
+             QStringLiteral("Bacteria (red) peak at 126,31 in units of a·γ after 3,0 h; the "
+                            "nutrient (blue) runs out after 3,0 h."));
   }
 };
 

@@ -345,6 +345,7 @@ class DataOutTest : public QObject {
     reader.start(QStringLiteral("cat"), {fifo});
     QVERIFY(reader.waitForStarted());
     Dialogs().saveAnswers.push_back(fifo);
+    Dialogs().fileTypeAnswers.push_back(1);  // the plain table, whose header is known
     if (picture) {
       Main().btGraph->click();
       PlotAction("Save image...")->trigger();
@@ -372,17 +373,39 @@ class DataOutTest : public QObject {
     QCOMPARE(Graph().ui.StaticText1->geometry(), QRect(10, 712, 390, 21));
   }
 
+  // With the box of the save dialog ticked, the bitmap's very pixels; else the
+  // same pixels below the window's title and model line.
+  void savedPngIsTheBitmap_data() {
+    QTest::addColumn<bool>("plotOnly");
+    QTest::newRow("with the title and the model line") << false;
+    QTest::newRow("plot only") << true;
+  }
   void savedPngIsTheBitmap() {
+    QFETCH(bool, plotOnly);
     Main().btGraph->click();
     const QString file = InFolder("graph.png");
     Dialogs().saveAnswers.push_back(file);
+    Dialogs().optionAnswers.push_back(plotOnly);
     PlotAction("Save image...")->trigger();
     QCOMPARE(Dialogs().shown.back().kind, QStringLiteral("save file"));
     QCOMPARE(Dialogs().shown.back().defaultText,
              QStringLiteral("PNG image (*.png);;SVG drawing (*.svg)"));
-    const QImage saved(file);
-    QCOMPARE(saved.size(), QSize(1140, 600));
-    QVERIFY(saved.convertToFormat(QImage::Format_RGB32) == Graph().bmGraph);
+    QCOMPARE(Dialogs().shown.back().option,
+             QStringLiteral("Plot only, without the title and the model line"));
+    const QImage saved = QImage(file).convertToFormat(QImage::Format_RGB32);
+    const QImage& bitmap = Graph().bmGraph;
+    QCOMPARE(saved.size(), plotOnly ? QSize(1140, 600) : QSize(1140, 686));
+    QVERIFY(saved.copy(0, saved.height() - 600, 1140, 600) == bitmap);
+    if (plotOnly) return;
+    // The window's title and model line: the very pixels of their labels'
+    // texts, each where it lies above the plot in the window.
+    for (QLabel* label : {Graph().ui.stTitle, Graph().ui.stMonod}) {
+      QImage drawn(label->size(), QImage::Format_RGB32);
+      drawn.fill(Qt::white);
+      label->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+      const QRect place(label->pos() - Graph().ui.stTitle->pos(), label->size());
+      QVERIFY2(saved.copy(place) == drawn, qPrintable(label->objectName()));
+    }
   }
 
   // Written from the plot's display list: the same texts, one path per curve.
@@ -404,13 +427,15 @@ class DataOutTest : public QObject {
     const SvgReading reading = ReadSvg(ReadAll(file));
     QCOMPARE(reading.error, QString());
     QCOMPARE(reading.rootName, QStringLiteral("svg"));
-    QCOMPARE(reading.viewBox, QStringLiteral("0 0 1140 600"));
-    for (const QString& text : QStringList{"Time [h]", "Bacteria (*)", "Nutrient (*)", "2"}) {
+    QCOMPARE(reading.viewBox, QStringLiteral("0 0 1140 686"));
+    for (const QString& text :
+         QStringList{Graph().ui.stTitle->text(), Graph().ui.stMonod->text(),
+                     "Time [h]", "Bacteria (*)", "Nutrient (*)", "2"}) {
       QVERIFY2(reading.texts.contains(text), qPrintable(text));
     }
     QStringList values;
     for (const QString& text : reading.texts) {
-      if (text.contains(QLatin1Char(','))) values << text;
+      if (text.contains(QLatin1Char(',')) && text != Graph().ui.stMonod->text()) values << text;
     }
     values.sort();  // in the order of their characters
     QCOMPARE(values, valueLabels);
@@ -436,7 +461,7 @@ class DataOutTest : public QObject {
     Main().edMaintenance->setText(QStringLiteral("0,25"));
     Main().btGraph->click();
 
-    const QImage& bitmap = Graph().bmGraph;
+    const QImage bitmap = GraphImage(Graph(), PictureContents::kWithTitles);
     const QImage drawn = RenderedByRsvg(ReadAll(InFolder("graph.svg")), bitmap.size());
     QVERIFY2(!drawn.isNull(), "rsvg-convert (Debian's librsvg2-bin) could not draw the SVG");
     // Red: the biomass curve, which another culture draws elsewhere.
@@ -461,12 +486,13 @@ class DataOutTest : public QObject {
     QVERIFY(!QFile::exists(InFolder("graph.jpg")));
   }
 
-  void copyPutsTheBitmapOnTheClipboard() {
+  void copyPutsThePictureOnTheClipboard() {
     Main().btGraph->click();
     QGuiApplication::clipboard()->clear();
     PlotAction("Copy")->trigger();
-    QVERIFY(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32) ==
-            Graph().bmGraph);
+    const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(copied == GraphImage(Graph(), PictureContents::kWithTitles));
+    QVERIFY(copied.copy(0, 86, 1140, 600) == Graph().bmGraph);
   }
 
   void printWritesAPdfThroughThePrintDialog() {
@@ -487,17 +513,18 @@ class DataOutTest : public QObject {
   // the page's width, its aspect kept, and leaves the rest of the page white.
   void printPaintsTheDisplayList() {
     Main().btGraph->click();
-    const QImage& bitmap = Graph().bmGraph;
-    const auto onPage = [this](QSize page) {
+    const QImage bitmap = GraphImage(Graph(), PictureContents::kWithTitles);
+    const PlotPicture printed = GraphPicture(Graph(), PictureContents::kWithTitles);
+    const auto onPage = [&printed](QSize page) {
       QImage image(page, QImage::Format_RGB32);
       image.fill(Qt::white);
       QPainter painter(&image);
-      PaintPlotOnPage(painter, Graph().picture, QSizeF(page));
+      PaintPlotOnPage(painter, printed, QSizeF(page));
       return image;
     };
     QVERIFY(onPage(bitmap.size()) == bitmap);
 
-    const QImage page = onPage(QSize(3 * 1140, 3000));
+    const QImage page = onPage(QSize(3 * 1140, 3000));  // 3 times the picture's width
     const QImage grown = bitmap.scaled(bitmap.size() * 3);
     const QImage plotOnPage = page.copy(0, 0, grown.width(), grown.height());
     const double share = Covered(grown, Pure, plotOnPage, Pure, qRgb(255, 0, 0));

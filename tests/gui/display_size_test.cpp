@@ -15,6 +15,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/culture_pictures.h"
 #include "app/display_size.h"
 #include "app/kelvox_main.h"
 #include "app/program_settings.h"
@@ -269,10 +270,10 @@ class DisplaySizeTest : public QObject {
     QVERIFY(view != nullptr);
     QCOMPARE(view->size(), QSize(1138, 563));
     // The bacterium pictures come drawn at the scale, 25 * 0.75 pixels wide.
-    const QPixmap picture = TfKelvoxProbe::Picture(*fKelvox, 1)->pixmap();
+    const QPixmap picture = fKelvox->imCulture->picture();
     QCOMPARE(picture.size(), QSize(19, 19));
     QCOMPARE(picture.devicePixelRatio(), 0.75);
-    QCOMPARE(TfKelvoxProbe::Picture(*fKelvox, 1)->size(), QSize(25, 25));
+    QCOMPARE(fKelvox->imCulture->pictureSize(), QSize(25, 25));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, ScaledCentre(Form().btSamples, 0.75));
     QCOMPARE(windows_->dialogs.Texts("open file").size(), 1);
     QTest::keySequence(fKelvox, QKeySequence(Qt::ALT | Qt::Key_S));

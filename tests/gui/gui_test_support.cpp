@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include "app/culture_pictures.h"
 #include "app/kelvox_main.h"
 #include "app/series_arrays.h"
 #include "app/startup.h"
@@ -34,35 +35,18 @@ bool TfKelvoxProbe::AllZero(const TfKelvox& w) {
          w.sBacteriaName.empty() && w.sNutrientName.empty();
 }
 
-QLabel* TfKelvoxProbe::Picture(const TfKelvox& w, int i) { return w.imCulture[i]; }
-
-namespace {
-bool IsVisible(const TfKelvox& w, int i) {
-  return TfKelvoxProbe::Picture(w, i)->isVisibleTo(w.ui.clientArea);
-}
-}  // namespace
-
 int TfKelvoxProbe::VisiblePictures(const TfKelvox& w) {
-  int visible = 0;
-  for (int i = 1; i <= kCulturePictures; ++i) visible += IsVisible(w, i);
-  return visible;
-}
-
-bool TfKelvoxProbe::FirstVisible(const TfKelvox& w, int count) {
-  for (int i = 1; i <= kCulturePictures; ++i) {
-    if (IsVisible(w, i) != (i <= count)) return false;
-  }
-  return true;
+  return w.imCulture->isVisibleTo(w.ui.clientArea) ? w.imCulture->shown() : 0;
 }
 
 QList<QPoint> TfKelvoxProbe::Places(const TfKelvox& w, int count) {
   QList<QPoint> places;
-  for (int i = 1; i <= count; ++i) places << w.imCulture[i]->pos();
+  for (int i = 1; i <= count; ++i) places << w.imCulture->place(i);
   return places;
 }
 
 void TfKelvoxProbe::HidePictures(TfKelvox& w) {
-  for (int i = 1; i <= kCulturePictures; ++i) w.imCulture[i]->hide();
+  w.imCulture->ShowFirst(0);
   w.iImagesShown = 0;
 }
 
@@ -121,6 +105,21 @@ std::optional<Dialogs::SaveChoice> FakeDialogs::SaveFileOfType(const QString& ti
     fileTypeAnswers.pop_front();
   }
   return SaveChoice{*file, type};
+}
+
+std::optional<Dialogs::SavedFile> FakeDialogs::SaveFileWithOption(const QString& title,
+                                                                 const QString& suggestedPath,
+                                                                 const QString& filters,
+                                                                 const QString& option) {
+  const std::optional<QString> path = SaveFile(title, suggestedPath, filters);
+  shown.back().option = option;
+  bool ticked = false;
+  if (!optionAnswers.empty()) {
+    ticked = optionAnswers.front();
+    optionAnswers.pop_front();
+  }
+  if (!path) return std::nullopt;
+  return SavedFile{*path, ticked};
 }
 
 // The printer writes a PDF file instead, which a test can read.

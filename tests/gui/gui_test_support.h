@@ -14,8 +14,6 @@
 #include "model/run_options.h"
 #include "params/separators.h"
 
-class QLabel;
-
 namespace kelvox {
 
 class TfKelvox;
@@ -44,10 +42,8 @@ struct TfKelvoxProbe {
   // Every field of the run state still holds its initial 0 or empty text.
   static bool AllZero(const TfKelvox& w);
 
-  static QLabel* Picture(const TfKelvox& w, int i);
+  // The culture's pictures that show: those counted from 1 up to it.
   static int VisiblePictures(const TfKelvox& w);
-  // The pictures 1 to `count` are the visible ones, none beyond.
-  static bool FirstVisible(const TfKelvox& w, int count);
   static QList<QPoint> Places(const TfKelvox& w, int count);
 
   // For the benchmarks: hides every picture, or moves the run to an hour's frame.
@@ -65,6 +61,7 @@ class FakeDialogs : public Dialogs {
     QString caption;
     QString text;         // the message, the prompt, the folder or the suggested path
     QString defaultText;  // the input box's default text, the file types to save
+    QString option{};     // the save dialog's check box, if it has one
   };
 
   FakeDialogs();
@@ -79,6 +76,9 @@ class FakeDialogs : public Dialogs {
                                   const QString& filters) override;
   std::optional<SaveChoice> SaveFileOfType(const QString& title, const QString& suggestedPath,
                                            const QString& filters) override;
+  std::optional<SavedFile> SaveFileWithOption(const QString& title, const QString& suggestedPath,
+                                              const QString& filters,
+                                              const QString& option) override;
   bool SetUpPrinter(QPrinter& printer) override;
   void EndProgram() override;
 
@@ -86,6 +86,9 @@ class FakeDialogs : public Dialogs {
   std::deque<std::optional<QString>> fileAnswers;  // chosen files, nullopt = cancel
   std::deque<std::optional<QString>> saveAnswers;  // files to save, nullopt = cancel
   std::deque<int> fileTypeAnswers;                 // file types chosen, the first without
+  // Whether the save dialog's check box is ticked, for the answers in turn;
+  // unticked when none is left.
+  std::deque<bool> optionAnswers;
   // PDF files that the printer writes, nullopt = cancel.
   std::deque<std::optional<QString>> printAnswers;
   std::deque<ErrorBoxAnswer> errorBoxAnswers;

@@ -255,6 +255,7 @@ class HelpTest : public QObject {
   }
 
   void memoShowsAFixedPitchFontOf15Pixels() {
+    HelpItem("mHelpBacteria")->trigger();
     QPlainTextEdit* memo = fKelvoxH->ui.memoHelp;
     memo->ensurePolished();
     const QFontInfo font(memo->font());

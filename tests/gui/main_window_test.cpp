@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "app/command_guard.h"
+#include "app/culture_pictures.h"
 #include "app/field_colour.h"
 #include "app/kelvox_main.h"
 #include "app/series_arrays.h"
@@ -174,9 +175,12 @@ class MainWindowTest : public QObject {
     QVERIFY(field->fontMetrics().horizontalAdvance("-0,00161848 g/l") <= available);
   }
 
+  // Every button is in the Tab order, after Start; a click still leaves the
+  // focus where it was.
   void tabOrderStartsAtStartAndSkipsTheReadOuts() {
     const QList<QWidget*> expected{
-        Window().ui.btStart,          Window().ui.edBacteriaName, Window().ui.edBacteria,
+        Window().ui.btStart,          Window().ui.btPause,        Window().ui.btGraph,
+        Window().ui.btSamples,        Window().ui.edBacteriaName, Window().ui.edBacteria,
         Window().ui.edNutrientName,   Window().ui.edNutrient,     Window().ui.edGrowthRate,
         Window().ui.edHalfSaturation, Window().ui.edYieldCoeff,   Window().ui.edMaintenance};
     QList<QWidget*> chain;
@@ -189,7 +193,7 @@ class MainWindowTest : public QObject {
     for (QWidget* button :
          {static_cast<QWidget*>(Window().ui.btSamples), static_cast<QWidget*>(Window().ui.btPause),
           static_cast<QWidget*>(Window().ui.btGraph)}) {
-      QVERIFY(!(button->focusPolicy() & Qt::TabFocus));
+      QCOMPARE(button->focusPolicy(), Qt::TabFocus);
     }
   }
 
@@ -201,10 +205,11 @@ class MainWindowTest : public QObject {
     QVERIFY(TfKelvoxProbe::AllZero(Window()));
     QVERIFY(aTime.empty() && aBacteria.empty() && aNutrient.empty());
     QCOMPARE(TfKelvoxProbe::VisiblePictures(Window()), 0);
-    QLabel* last = TfKelvoxProbe::Picture(Window(), kCulturePictures);
-    QCOMPARE(last->parentWidget(), Window().ui.clientArea);
-    QCOMPARE(last->size(), QSize(25, 25));
-    QVERIFY(!last->pixmap().isNull());
+    const CulturePictures& pictures = *Window().imCulture;
+    QCOMPARE(pictures.parentWidget(), Window().ui.clientArea);
+    QCOMPARE(pictures.geometry(), Window().ui.shCulture->geometry());
+    QCOMPARE(pictures.pictureSize(), QSize(25, 25));
+    QVERIFY(!pictures.picture().isNull());
     QVERIFY(!Window().ui.imBacteria->isVisibleTo(Window().ui.clientArea));
     QVERIFY(!Window().tiBacteria.isActive());
     QCOMPARE(Window().tiBacteria.interval(), 10);
@@ -218,6 +223,27 @@ class MainWindowTest : public QObject {
     QCOMPARE(fKelvoxH->windowTitle(), QStringLiteral("Bacteria growth"));
     QCOMPARE(fKelvoxG->size(), QSize(1162, 752));
     QCOMPARE(fKelvoxH->size(), QSize(993, 581));
+  }
+
+  // One widget draws the pictures as 600 picture controls lay: each picture's
+  // pixels at its place, a later picture over an earlier one, the culture's
+  // white where none lies, and nothing of a hidden one.
+  void picturesLieOverEachOtherInTheirOrder() {
+    CulturePictures& pictures = *Window().imCulture;
+    pictures.Place(1, QPoint(100, 100));
+    pictures.Place(2, QPoint(110, 104));
+    pictures.Place(3, QPoint(300, 300));
+    pictures.ShowFirst(3);
+    pictures.ShowFirst(2);
+    const QImage area = Window().ui.clientArea->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage picture = Window().ui.imBacteria->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(picture.size(), QSize(25, 25));
+    QVERIFY(area.copy(110, 104, 25, 25) == picture);
+    QVERIFY(area.copy(100, 100, 10, 25) == picture.copy(0, 0, 10, 25));
+    QVERIFY(area.copy(110, 100, 15, 4) == picture.copy(10, 0, 15, 4));
+    QImage white(25, 25, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    QVERIFY(area.copy(300, 300, 25, 25) == white);
   }
 
   void initialNumbersFollowTheRegionalNotation() {
@@ -248,7 +274,7 @@ class MainWindowTest : public QObject {
     ui.edSimBacteriaDiff->setText("y");
     SetFieldColour(ui.edSimBacteriaDiff, FieldColour::kRed);
     ui.edSimNutrient->setText("z");
-    for (int i = 1; i <= 30; ++i) TfKelvoxProbe::Picture(Window(), i)->show();
+    Window().imCulture->ShowFirst(30);
     ui.shNutrient->resize(300, ui.shNutrient->height());
     ui.btStart->setText("Start");
     ui.btStart->setEnabled(false);

@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include "app/kelvox_main.h"
+#include "graph/graph_picture.h"
 #include "graph/graph_settings.h"
 #include "graph/kelvox_graph.h"
 #include "graph/teaching_panel.h"
@@ -192,7 +193,7 @@ class ProgramCommandLineTest : public QObject {
         << "kelvox: --yield: \"1e400\" is not a number";
     QTest::newRow("blanks around numbers, as in the fields")
         << QStringList{"--N0", " 0.0046", "--S0", "0.6 ", "--series", "-"} << "" << 0 << "" << 45
-        << QStringList{"1=0,0.0046,0.6", "-1=43,0,0"} << "";
+        << QStringList{"1=0,0.0046,0.6", "-1=43,5.209958485154042e-06,0"} << "";
     QTest::newRow("one-dash option")
         << QStringList{"-series", "{dir}/run.csv"} << "" << 2 << "" << 0 << QStringList{}
         << "kelvox: unknown option \"-series\"; did you mean --series?\n"
@@ -399,11 +400,11 @@ class ProgramCommandLineTest : public QObject {
     }
     if (option == "--graph") {
       QVERIFY(written.startsWith("\x89PNG\r\n"));
-      QCOMPARE(QImage::fromData(written).size(), QSize(1140, 600));
+      QCOMPARE(QImage::fromData(written).size(), QSize(1140, 686));  // the plot below its titles
     } else {
       const QStringList records = Records(written);
       QCOMPARE(records.size(), 45);
-      QCOMPARE(records.constLast(), QStringLiteral("43,0,0"));
+      QCOMPARE(records.constLast(), QStringLiteral("43,5.209958485154042e-06,0"));
     }
   }
 
@@ -566,8 +567,10 @@ class ProgramCommandLineTest : public QObject {
     QFETCH(QStringList, settings);
 
     const QString png = folder_->filePath("graph.png");
-    const Finished finished = RunProgram(arguments + QStringList{"--graph", png}, locale);
-    QCOMPARE(finished.exitCode, 0);
+    const QString plotPng = folder_->filePath("plot.png");
+    QCOMPARE(RunProgram(arguments + QStringList{"--graph", png}, locale).exitCode, 0);
+    QCOMPARE(RunProgram(arguments + QStringList{"--graph", plotPng, "--plot-only"}, locale).exitCode,
+             0);
 
     ProgramWindows windows(decimal == "." ? NumberSeparators{".", ","}
                                           : NumberSeparators{",", "."});
@@ -592,9 +595,14 @@ class ProgramCommandLineTest : public QObject {
     // An option that left the picture alone would prove nothing here.
     QCOMPARE(fKelvoxG->bmGraph == designed, options.isEmpty());
 
+    const QImage plot(plotPng);
+    QCOMPARE(plot.size(), QSize(1140, 600));
+    QVERIFY(plot.convertToFormat(QImage::Format_RGB32) == fKelvoxG->bmGraph);
+    // With the title and the model line as the window shows them.
     const QImage written(png);
-    QCOMPARE(written.size(), QSize(1140, 600));
-    QVERIFY(written.convertToFormat(QImage::Format_RGB32) == fKelvoxG->bmGraph);
+    QCOMPARE(written.size(), QSize(1140, 686));
+    QVERIFY(written.convertToFormat(QImage::Format_RGB32) ==
+            GraphImage(*fKelvoxG, PictureContents::kWithTitles));
   }
 
   // The command line draws the options it is given, whatever the Graph
@@ -603,8 +611,8 @@ class ProgramCommandLineTest : public QObject {
     SaveGraphOptions({GraphUnits::kReal, true, true, true});
     const QString png = folder_->filePath("graph.png");
     const QString realPng = folder_->filePath("real.png");
-    QCOMPARE(RunProgram({"--graph", png}).exitCode, 0);
-    QCOMPARE(RunProgram({"--graph", realPng, "--units", "real"}).exitCode, 0);
+    QCOMPARE(RunProgram({"--graph", png, "--plot-only"}).exitCode, 0);
+    QCOMPARE(RunProgram({"--graph", realPng, "--units", "real", "--plot-only"}).exitCode, 0);
 
     ClearSettings();
     ProgramWindows windows({".", ","});
@@ -617,7 +625,7 @@ class ProgramCommandLineTest : public QObject {
   void graphSvgIsADocument_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("text");  // a text the drawing holds
-    QTest::newRow("designed") << QStringList{} << "Time";
+    QTest::newRow("designed") << QStringList{} << "Growth of \u2068E. coli &amp; friends\u2069 on \u2068glucose";
     QTest::newRow("real units, log scale")
         << QStringList{"--units", "real", "--log"} << "m = 1.09 per h, 0.474 decades per h";
   }
@@ -633,7 +641,7 @@ class ProgramCommandLineTest : public QObject {
     QVERIFY(reader.readNextStartElement());
     QCOMPARE(reader.name().toString(), QStringLiteral("svg"));
     QCOMPARE(reader.attributes().value(QStringLiteral("viewBox")).toString(),
-             QStringLiteral("0 0 1140 600"));
+             QStringLiteral("0 0 1140 686"));
     while (reader.readNext() != QXmlStreamReader::EndDocument && !reader.hasError()) {
     }
     QCOMPARE(reader.errorString(), QString());

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QtTest>
 
+#include "app/kelvox_main.h"
 #include "gui_test_support.h"
 
 using namespace kelvox;
@@ -24,8 +25,13 @@ class ProgramIdentityTest : public QObject {
     QVERIFY(!QCoreApplication::applicationVersion().isEmpty());
   }
 
+  // The icon comes once the main window has been painted.
   void windowsCarryTheIconAtEverySize() {
     ProgramWindows windows;
+    QVERIFY(QApplication::windowIcon().isNull());
+    fKelvox->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fKelvox));
+    QTRY_VERIFY(!QApplication::windowIcon().isNull());
 
     const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
     for (const int side : {16, 24, 32, 48, 64, 128, 256}) {

@@ -84,7 +84,7 @@ class RunControlTest : public QObject {
     QVERIFY(Ui().edSimTime->text().isEmpty());
     QVERIFY(Ui().edSimBacteriaDiff->text().isEmpty());
     QCOMPARE(Probe::iImagesMax(Window()), 600);
-    QVERIFY(Probe::FirstVisible(Window(), 24));
+    QCOMPARE(Probe::VisiblePictures(Window()), 24);
     QCOMPARE(Ui().shNutrient->geometry(), QRect(116, 717, 1150, 17));
     QCOMPARE(Window().tiBacteria.interval(), 1000);
     int ticks = 1;
@@ -97,7 +97,7 @@ class RunControlTest : public QObject {
       ++ticks;
       QCOMPARE(Ui().edSimTime->text(), QStringLiteral("%1 h").arg(hour));
       const int shown = Probe::iImagesShown(Window());
-      QVERIFY(Probe::FirstVisible(Window(), shown));
+      QCOMPARE(Probe::VisiblePictures(Window()), shown);
       QVERIFY(PicturesInsideTheCulture(shown));
       const int stayed = std::min<int>(shown, kept.size());
       QCOMPARE(Probe::Places(Window(), stayed), kept.mid(0, stayed));
@@ -154,7 +154,7 @@ class RunControlTest : public QObject {
     Ui().btStart->click();
     Tick();
     QCOMPARE(Probe::iImagesMax(Window()), imagesMax);
-    QVERIFY(Probe::FirstVisible(Window(), firstPictures));
+    QCOMPARE(Probe::VisiblePictures(Window()), firstPictures);
   }
 
   // Runs whose pictures once made a tick fail, and every tick after it.
@@ -258,7 +258,7 @@ class RunControlTest : public QObject {
       ++frames;
       const int shown = Probe::iImagesShown(Window());
       QVERIFY(shown <= kCulturePictures);
-      QVERIFY(Probe::FirstVisible(Window(), shown));
+      QCOMPARE(Probe::VisiblePictures(Window()), shown);
       most = std::max(most, shown);
     }
     QCOMPARE(frames, 8 + 2);
@@ -301,7 +301,7 @@ class RunControlTest : public QObject {
     Tick();
     QCOMPARE(Ui().edSimBacteria->text(), QStringLiteral("0,00460000 g/l"));
     QVERIFY(Ui().edSimTime->text().isEmpty());
-    QVERIFY(Probe::FirstVisible(Window(), 24));
+    QCOMPARE(Probe::VisiblePictures(Window()), 24);
   }
 
   // One generator, seeded once with a fixed value: a second run draws new
