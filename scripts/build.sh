@@ -10,6 +10,8 @@
 #                                    (built once, then taken from its cache):
 #                                    the program, its installer's test and the
 #                                    core's tests under Wine, beside build/
+#   build.sh web       build-web/    emscripten: the web edition's site in build-web/site,
+#                                    and its tests in a real browser
 # Further arguments go to the build tool, e.g. --target kelvox.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -42,6 +44,12 @@ case "$tree" in
                     -DKELVOX_BUILD_BENCHMARKS=OFF -DKELVOX_TEST_PREFIX=windows.
                     "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"
                     "-DKELVOX_LINUX_PROGRAM=$root/build/app/kelvox") ;;
+  # The web tree's tests compare the page with the program of the main tree.
+  web) dir="$root/build-web"
+       options=("-DCMAKE_TOOLCHAIN_FILE=$root/cmake/toolchains/emscripten.cmake"
+                -DCMAKE_BUILD_TYPE=Release -DKELVOX_BUILD_GUI=OFF -DKELVOX_BUILD_TESTS=OFF
+                -DKELVOX_BUILD_BENCHMARKS=OFF -DKELVOX_BUILD_WEB=ON -DKELVOX_TEST_PREFIX=web.
+                "-DKELVOX_NATIVE_TREE=$root/build") ;;
   *) echo "unknown build tree: $tree" >&2; exit 2 ;;
 esac
 
