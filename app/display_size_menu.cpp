@@ -7,10 +7,10 @@
 #include <array>
 #include <utility>
 
-#include "app/command_guard.h"
-#include "app/command_wiring.h"
-#include "app/display_size.h"
 #include "app/kelvox_main.h"
+#include "app/scaled_windows.h"
+#include "app/support/command_guard.h"
+#include "app/support/command_wiring.h"
 
 namespace kelvox {
 

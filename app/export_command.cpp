@@ -3,16 +3,16 @@
 #include <optional>
 #include <string>
 
-#include "app/dialogs.h"
-#include "app/file_output.h"
 #include "app/kelvox_main.h"
+#include "app/rules/export_choice.h"
+#include "app/rules/run_table.h"
+#include "app/rules/spreadsheet_table.h"
+#include "app/support/dialogs.h"
+#include "app/support/file_output.h"
 #include "model/growth_parameters.h"
 #include "model/planned_run.h"
-#include "params/export_choice.h"
 #include "params/read_parameters.h"
-#include "params/run_table.h"
-#include "params/separators.h"
-#include "params/spreadsheet_table.h"
+#include "params/rules/separators.h"
 
 namespace kelvox {
 

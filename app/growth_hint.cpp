@@ -2,8 +2,8 @@
 #include <QString>
 
 #include "app/kelvox_main.h"
+#include "app/rules/step_error.h"
 #include "model/growth_outlook.h"
-#include "model/step_error.h"
 
 namespace kelvox {
 

@@ -6,23 +6,23 @@
 #include <QLayout>
 #include <QShortcut>
 
-#include "app/accessibility.h"
-#include "app/command_wiring.h"
-#include "app/culture_pictures.h"
-#include "app/dialogs.h"
-#include "app/field_colour.h"
-#include "app/field_text.h"
-#include "app/font_pixel_sizes.h"
-#include "app/keyboard.h"
-#include "app/label_fit.h"
-#include "app/run_settings_store.h"
 #include "app/series_arrays.h"
+#include "app/stored_run_options.h"
+#include "app/support/accessibility.h"
+#include "app/support/command_wiring.h"
+#include "app/support/culture_pictures.h"
+#include "app/support/dialogs.h"
+#include "app/support/field_colour.h"
+#include "app/support/field_text.h"
+#include "app/support/font_pixel_sizes.h"
+#include "app/support/keyboard.h"
+#include "app/support/label_fitting.h"
+#include "base/invalid_data_error.h"
 #include "help/about_notice.h"
-#include "model/invalid_data_error.h"
-#include "params/initial_values.h"
-#include "params/input_box_text.h"
-#include "params/interval_setting.h"
-#include "params/number_text.h"
+#include "params/rules/initial_values.h"
+#include "params/rules/input_box_text.h"
+#include "params/rules/interval_setting.h"
+#include "params/rules/number_text.h"
 
 namespace kelvox {
 

@@ -10,12 +10,12 @@
 #include <string>
 #include <utility>
 
-#include "app/frame_values.h"
+#include "app/rules/display_scale.h"
+#include "app/rules/frame_values.h"
+#include "app/rules/run_table.h"
 #include "model/growth_parameters.h"
 #include "model/run_options.h"
-#include "params/display_scale.h"
-#include "params/run_table.h"
-#include "params/sample_file.h"
+#include "params/rules/sample_file.h"
 #include "ui_kelvox_main.h"
 
 namespace kelvox {

@@ -5,9 +5,9 @@
 #include <array>
 #include <utility>
 
-#include "app/command_wiring.h"
 #include "app/kelvox_main.h"
-#include "app/translations.h"
+#include "app/support/command_wiring.h"
+#include "app/support/translations.h"
 
 namespace kelvox {
 

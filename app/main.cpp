@@ -1,12 +1,12 @@
 #include <optional>
 
-#include "app/display_size.h"
-#include "app/kelvox_application.h"
 #include "app/kelvox_main.h"
-#include "app/program_identity.h"
-#include "app/regional_settings.h"
-#include "app/startup.h"
-#include "app/translations.h"
+#include "app/scaled_windows.h"
+#include "app/startup/kelvox_application.h"
+#include "app/startup/program_identity.h"
+#include "app/startup/regional_settings.h"
+#include "app/startup/window_set.h"
+#include "app/support/translations.h"
 #include "cli/command_line_run.h"
 
 int main(int argc, char** argv) {

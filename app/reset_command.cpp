@@ -1,9 +1,9 @@
 #include <QString>
 
-#include "app/data_location.h"
-#include "app/field_text.h"
 #include "app/kelvox_main.h"
-#include "params/number_text.h"
+#include "app/support/field_text.h"
+#include "app/support/located_data.h"
+#include "params/rules/number_text.h"
 #include "params/sample_loader.h"
 
 namespace kelvox {

@@ -12,22 +12,22 @@
 #include <QString>
 #include <string>
 
-#include "app/accessibility.h"
-#include "app/culture_pictures.h"
-#include "app/announcement.h"
-#include "app/field_colour.h"
-#include "app/field_text.h"
-#include "app/frame_texts.h"
-#include "app/frame_values.h"
-#include "app/keyboard.h"
 #include "app/kelvox_main.h"
+#include "app/rules/frame_texts.h"
+#include "app/rules/frame_values.h"
+#include "app/rules/screen_reader_text.h"
 #include "app/series_arrays.h"
+#include "app/support/accessibility.h"
+#include "app/support/announcement.h"
+#include "app/support/culture_pictures.h"
+#include "app/support/field_colour.h"
+#include "app/support/field_text.h"
+#include "app/support/keyboard.h"
 #include "model/growth_parameters.h"
 #include "model/planned_run.h"
 #include "model/run_summary.h"
-#include "params/number_text.h"
 #include "params/read_parameters.h"
-#include "params/screen_reader_text.h"
+#include "params/rules/number_text.h"
 
 namespace kelvox {
 

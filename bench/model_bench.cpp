@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/rules/step_error.h"
 #include "model/float_rule.h"
 #include "model/growth_parameters.h"
 #include "model/model_step.h"
 #include "model/run_planning.h"
-#include "model/step_error.h"
 
 namespace kelvox {
 namespace {

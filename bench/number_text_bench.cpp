@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "params/number_text.h"
-#include "params/separators.h"
+#include "params/rules/number_text.h"
+#include "params/rules/separators.h"
 
 namespace kelvox {
 namespace {

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "app/rules/run_table.h"
 #include "model/growth_parameters.h"
 #include "model/planned_run.h"
-#include "params/run_table.h"
 
 namespace {
 

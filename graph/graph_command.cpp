@@ -3,14 +3,14 @@
 #include <string>
 
 #include "app/kelvox_main.h"
-#include "graph/graph_captions.h"
-#include "graph/graph_drawing.h"
+#include "base/translated_text.h"
 #include "graph/kelvox_graph.h"
-#include "graph/lag_mark.h"
+#include "graph/plot/designed_plot.h"
+#include "graph/plot/graph_captions.h"
+#include "graph/plot/lag_mark.h"
 #include "model/growth_parameters.h"
 #include "model/planned_run.h"
 #include "params/read_parameters.h"
-#include "params/translated_text.h"
 
 namespace kelvox {
 

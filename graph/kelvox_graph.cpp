@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "app/command_wiring.h"
-#include "app/keyboard.h"
-#include "app/label_fit.h"
+#include "app/support/command_wiring.h"
+#include "app/support/keyboard.h"
+#include "app/support/label_fitting.h"
 #include "graph/plot_painter.h"
 
 namespace kelvox {

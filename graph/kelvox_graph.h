@@ -4,8 +4,8 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "graph/plot_geometry.h"
-#include "graph/plot_picture.h"
+#include "graph/plot/plot_geometry.h"
+#include "graph/plot/plot_picture.h"
 #include "graph/teaching_panel.h"
 #include "model/growth_parameters.h"
 #include "model/planned_run.h"

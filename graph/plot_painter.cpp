@@ -9,7 +9,7 @@
 #include <QString>
 #include <variant>
 
-#include "graph/column_extremes.h"
+#include "graph/plot/column_extremes.h"
 
 namespace kelvox {
 

@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 #include <QRect>
 
-#include "graph/plot_picture.h"
+#include "graph/plot/plot_picture.h"
 
 class QPainter;
 

@@ -11,17 +11,17 @@
 #include <QToolTip>
 #include <string>
 
-#include "app/announcement.h"
-#include "app/command_wiring.h"
-#include "graph/graph_settings.h"
+#include "app/rules/screen_reader_text.h"
+#include "app/support/announcement.h"
+#include "app/support/command_wiring.h"
 #include "graph/kelvox_graph.h"
+#include "graph/plot/title_lines.h"
+#include "graph/plot/value_reading.h"
 #include "graph/plot_painter.h"
-#include "graph/title_fit.h"
-#include "graph/value_reading.h"
+#include "graph/stored_graph_options.h"
 #include "model/planned_run.h"
 #include "model/run_summary.h"
-#include "params/screen_reader_text.h"
-#include "params/separators.h"
+#include "params/rules/separators.h"
 
 namespace kelvox {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "graph/graph_options.h"
-#include "graph/kept_runs.h"
-#include "graph/teaching_picture.h"
-#include "graph/teaching_state.h"
+#include "graph/plot/graph_options.h"
+#include "graph/plot/kept_runs.h"
+#include "graph/plot/teaching_plot.h"
+#include "graph/plot/teaching_state.h"
 #include "model/growth_parameters.h"
 #include "model/run_options.h"
 

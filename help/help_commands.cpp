@@ -1,15 +1,15 @@
 #include <QCoreApplication>
 #include <QFile>
 
-#include "app/data_location.h"
 #include "app/kelvox_main.h"
+#include "app/lesson_buttons.h"
+#include "app/support/located_data.h"
 #include "help/about_notice.h"
 #include "help/kelvox_help.h"
-#include "help/lesson_buttons.h"
-#include "params/help_file.h"
-#include "params/message_text.h"
-#include "params/sample_lessons.h"
-#include "params/sample_notes.h"
+#include "params/rules/help_file.h"
+#include "params/rules/message_text.h"
+#include "params/rules/sample_lessons.h"
+#include "params/rules/sample_notes.h"
 
 namespace kelvox {
 

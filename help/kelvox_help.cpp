@@ -5,8 +5,8 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 
-#include "app/command_wiring.h"
-#include "app/keyboard.h"
+#include "app/support/command_wiring.h"
+#include "app/support/keyboard.h"
 
 namespace kelvox {
 

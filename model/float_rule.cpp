@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "params/translated_text.h"
+#include "base/translated_text.h"
 
 namespace kelvox {
 

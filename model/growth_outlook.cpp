@@ -1,6 +1,6 @@
 #include "model/growth_outlook.h"
 
-#include "params/translated_text.h"
+#include "base/translated_text.h"
 
 namespace kelvox {
 

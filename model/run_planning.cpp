@@ -4,10 +4,10 @@
 #include <functional>
 #include <limits>
 
+#include "base/translated_text.h"
 #include "model/float_rule.h"
 #include "model/model_step.h"
 #include "model/planned_run.h"
-#include "params/translated_text.h"
 
 namespace kelvox {
 

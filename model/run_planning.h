@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/invalid_data_error.h"
+#include "base/invalid_data_error.h"
 
 namespace kelvox {
 

@@ -1,9 +1,9 @@
 #include "params/read_parameters.h"
 
-#include "app/command_guard.h"
 #include "app/kelvox_main.h"
-#include "model/invalid_data_error.h"
-#include "params/parameter_checks.h"
+#include "app/support/command_guard.h"
+#include "base/invalid_data_error.h"
+#include "params/rules/parameter_checks.h"
 
 namespace kelvox {
 

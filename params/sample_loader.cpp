@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/data_location.h"
-#include "app/dialogs.h"
-#include "app/field_text.h"
 #include "app/kelvox_main.h"
-#include "params/input_box_text.h"
-#include "params/number_text.h"
-#include "params/sample_file.h"
+#include "app/support/dialogs.h"
+#include "app/support/field_text.h"
+#include "app/support/located_data.h"
+#include "params/rules/input_box_text.h"
+#include "params/rules/number_text.h"
+#include "params/rules/sample_file.h"
 
 namespace kelvox {
 

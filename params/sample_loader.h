@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "params/sample_file.h"
+#include "params/rules/sample_file.h"
 
 namespace kelvox {
 

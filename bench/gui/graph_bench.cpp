@@ -8,16 +8,16 @@
 #include <QtGlobal>
 
 #include "app/kelvox_main.h"
-#include "app/startup.h"
-#include "graph/graph_drawing.h"
-#include "graph/graph_picture.h"
+#include "app/startup/window_set.h"
 #include "graph/kelvox_graph.h"
-#include "graph/plot_geometry.h"
-#include "graph/plot_picture.h"
+#include "graph/plot/designed_plot.h"
+#include "graph/plot/image_format.h"
+#include "graph/plot/plot_geometry.h"
+#include "graph/plot/plot_picture.h"
+#include "graph/plot_output.h"
 #include "model/growth_parameters.h"
 #include "model/planned_run.h"
 #include "model/run_options.h"
-#include "params/image_format.h"
 
 namespace kelvox {
 namespace {

@@ -4,7 +4,7 @@
 #include <QApplication>
 
 #include "app/kelvox_main.h"
-#include "app/startup.h"
+#include "app/startup/window_set.h"
 
 namespace {
 

@@ -15,15 +15,15 @@
 #include <new>
 #include <string>
 
-#include "app/culture_pictures.h"
-#include "app/display_size.h"
-#include "app/window_scaling.h"
-#include "app/field_colour.h"
 #include "app/kelvox_main.h"
-#include "app/startup.h"
+#include "app/scaled_windows.h"
+#include "app/startup/window_set.h"
+#include "app/support/culture_pictures.h"
+#include "app/support/field_colour.h"
+#include "app/support/scaled_contents.h"
 #include "gui_test_support.h"
-#include "params/number_text.h"
-#include "params/separators.h"
+#include "params/rules/number_text.h"
+#include "params/rules/separators.h"
 
 // The counting allocator needs glibc's own entry points; a sanitizer brings
 // its own allocator, and then nothing is counted.

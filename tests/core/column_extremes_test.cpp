@@ -1,4 +1,4 @@
-#include "graph/column_extremes.h"
+#include "graph/plot/column_extremes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "cli/command_line.h"
+#include "cli/arguments/command_line.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "cli/requested_culture.h"
-#include "model/invalid_data_error.h"
+#include "base/invalid_data_error.h"
+#include "base/translated_text.h"
+#include "cli/arguments/requested_culture.h"
 #include "model/run_options.h"
-#include "params/sample_file.h"
-#include "params/translated_text.h"
+#include "params/rules/sample_file.h"
 
 namespace kelvox {
 namespace {

@@ -1,4 +1,4 @@
-#include "params/data_path.h"
+#include "app/rules/data_path.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "params/separators.h"
+#include "params/rules/separators.h"
 
 namespace kelvox {
 

@@ -1,4 +1,4 @@
-#include "params/decimal_conversion.h"
+#include "params/rules/decimal_conversion.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "params/double_bits.h"
+#include "params/rules/double_bits.h"
 
 namespace kelvox {
 namespace {

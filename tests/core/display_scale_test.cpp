@@ -1,4 +1,4 @@
-#include "params/display_scale.h"
+#include "app/rules/display_scale.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/frame_texts.h"
+#include "app/rules/frame_texts.h"
 
 #include <gtest/gtest.h>
 

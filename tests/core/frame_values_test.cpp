@@ -1,4 +1,4 @@
-#include "app/frame_values.h"
+#include "app/rules/frame_values.h"
 
 #include <gtest/gtest.h>
 

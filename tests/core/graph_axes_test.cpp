@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "graph/nice_ticks.h"
-#include "graph/value_axis.h"
+#include "graph/plot/nice_ticks.h"
+#include "graph/plot/value_axis.h"
 
 namespace kelvox {
 namespace {

@@ -1,4 +1,4 @@
-#include "graph/graph_captions.h"
+#include "graph/plot/graph_captions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "graph/growth_facts.h"
+#include "graph/plot/growth_facts.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <optional>
 
-#include "graph/value_axis.h"
+#include "graph/plot/value_axis.h"
 #include "model/planned_run.h"
 
 namespace kelvox {

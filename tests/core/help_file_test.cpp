@@ -1,4 +1,4 @@
-#include "params/help_file.h"
+#include "params/rules/help_file.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "params/text_file.h"
+#include "params/rules/text_file.h"
 
 namespace kelvox {
 namespace {

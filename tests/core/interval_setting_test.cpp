@@ -1,4 +1,4 @@
-#include "params/interval_setting.h"
+#include "params/rules/interval_setting.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "decimal_comma.h"
 #include "model/float_rule.h"
-#include "params/number_text.h"
+#include "params/rules/number_text.h"
 
 namespace kelvox {
 namespace {

@@ -1,4 +1,4 @@
-#include "graph/lag_mark.h"
+#include "graph/plot/lag_mark.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "params/message_text.h"
+#include "params/rules/message_text.h"
 
-#include "params/input_box_text.h"
+#include "params/rules/input_box_text.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "model/float_rule.h"
-#include "params/double_bits.h"
+#include "params/rules/double_bits.h"
 
 namespace kelvox {
 namespace {

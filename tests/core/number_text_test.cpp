@@ -1,4 +1,4 @@
-#include "params/number_text.h"
+#include "params/rules/number_text.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "params/double_bits.h"
-#include "params/separators.h"
+#include "params/rules/double_bits.h"
+#include "params/rules/separators.h"
 #include "tests/core/row_name.h"
 
 namespace kelvox {

@@ -1,4 +1,4 @@
-#include "params/parameter_checks.h"
+#include "params/rules/parameter_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include "decimal_comma.h"
 #include "model/float_rule.h"
 #include "model/growth_parameters.h"
-#include "params/double_bits.h"
-#include "params/number_text.h"
+#include "params/rules/double_bits.h"
+#include "params/rules/number_text.h"
 
 namespace kelvox {
 

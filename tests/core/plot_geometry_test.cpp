@@ -1,4 +1,4 @@
-#include "graph/plot_geometry.h"
+#include "graph/plot/plot_geometry.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "model/float_rule.h"
-#include "params/separators.h"
+#include "params/rules/separators.h"
 #include "tests/core/row_name.h"
 
 namespace kelvox {

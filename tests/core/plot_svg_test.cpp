@@ -1,4 +1,4 @@
-#include "graph/plot_svg.h"
+#include "graph/plot/plot_svg.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "params/run_table.h"
+#include "app/rules/run_table.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +13,12 @@
 #include <string_view>
 #include <vector>
 
+#include "app/rules/spreadsheet_table.h"
+#include "graph/plot/image_format.h"
 #include "model/float_rule.h"
 #include "model/planned_run.h"
-#include "params/double_bits.h"
-#include "params/image_format.h"
-#include "params/number_text.h"
-#include "params/spreadsheet_table.h"
+#include "params/rules/double_bits.h"
+#include "params/rules/number_text.h"
 
 namespace kelvox {
 

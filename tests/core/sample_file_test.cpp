@@ -1,4 +1,4 @@
-#include "params/sample_file.h"
+#include "params/rules/sample_file.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-#include "params/text_file.h"
+#include "params/rules/text_file.h"
 
 namespace kelvox {
 namespace {

@@ -1,4 +1,4 @@
-#include "params/sample_lessons.h"
+#include "params/rules/sample_lessons.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "params/number_text.h"
+#include "params/rules/number_text.h"
 
 namespace kelvox {
 

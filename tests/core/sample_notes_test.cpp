@@ -1,4 +1,4 @@
-#include "params/sample_notes.h"
+#include "params/rules/sample_notes.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "params/sample_file.h"
+#include "params/rules/sample_file.h"
 
 namespace kelvox {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "model/planned_run.h"
-#include "params/sample_file.h"
+#include "params/rules/sample_file.h"
 
 namespace kelvox {
 namespace {

@@ -1,11 +1,11 @@
-#include "params/screen_reader_text.h"
+#include "app/rules/screen_reader_text.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "model/run_summary.h"
-#include "params/separators.h"
+#include "params/rules/separators.h"
 
 namespace kelvox {
 namespace {

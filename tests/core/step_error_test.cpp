@@ -1,4 +1,4 @@
-#include "model/step_error.h"
+#include "app/rules/step_error.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "graph/teaching_layout.h"
+#include "graph/plot/teaching_layout.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "graph/label_boxes.h"
+#include "graph/plot/plot_label_places.h"
 
 namespace kelvox {
 namespace {

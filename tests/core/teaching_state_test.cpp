@@ -1,11 +1,11 @@
-#include "graph/teaching_state.h"
+#include "graph/plot/teaching_state.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "graph/graph_drawing.h"
-#include "graph/plot_geometry.h"
+#include "graph/plot/designed_plot.h"
+#include "graph/plot/plot_geometry.h"
 
 namespace kelvox {
 namespace {

@@ -1,4 +1,4 @@
-#include "graph/titled_picture.h"
+#include "graph/plot/titled_picture.h"
 
 #include <gtest/gtest.h>
 

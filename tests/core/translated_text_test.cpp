@@ -1,4 +1,4 @@
-#include "params/translated_text.h"
+#include "base/translated_text.h"
 
 #include <gtest/gtest.h>
 

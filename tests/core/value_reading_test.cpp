@@ -1,9 +1,9 @@
-#include "graph/value_reading.h"
+#include "graph/plot/value_reading.h"
 
 #include <gtest/gtest.h>
 
-#include "graph/kept_runs.h"
-#include "graph/title_fit.h"
+#include "graph/plot/kept_runs.h"
+#include "graph/plot/title_lines.h"
 
 namespace kelvox {
 namespace {

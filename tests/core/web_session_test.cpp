@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "params/text_file.h"
+#include "params/rules/text_file.h"
 
 namespace kelvox::web {
 namespace {

@@ -16,8 +16,8 @@
 #include "model/planned_run.h"
 #include "model/run_options.h"
 #include "model/run_summary.h"
-#include "params/initial_values.h"
-#include "params/sample_file.h"
+#include "params/rules/initial_values.h"
+#include "params/rules/sample_file.h"
 
 namespace kelvox {
 namespace {

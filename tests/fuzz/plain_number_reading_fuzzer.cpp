@@ -8,7 +8,7 @@
 #include <string>
 
 #include "fuzz_check.h"
-#include "params/number_text.h"
+#include "params/rules/number_text.h"
 
 namespace {
 

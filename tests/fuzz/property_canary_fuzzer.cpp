@@ -10,7 +10,7 @@
 #include <string>
 
 #include "fuzz_check.h"
-#include "params/sample_file.h"
+#include "params/rules/sample_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string path = "/tmp/kelvox-fuzz-canary-" + std::to_string(getpid()) + ".txt";

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "fuzz_check.h"
-#include "params/sample_file.h"
+#include "params/rules/sample_file.h"
 
 namespace {
 

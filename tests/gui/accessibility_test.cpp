@@ -7,8 +7,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/culture_pictures.h"
 #include "app/kelvox_main.h"
+#include "app/support/culture_pictures.h"
 #include "graph/kelvox_graph.h"
 #include "gui_test_support.h"
 

@@ -24,10 +24,10 @@
 #include <sys/stat.h>
 
 #include "app/kelvox_main.h"
-#include "graph/graph_picture.h"
 #include "graph/kelvox_graph.h"
+#include "graph/plot_output.h"
 #include "gui_test_support.h"
-#include "params/initial_values.h"
+#include "params/rules/initial_values.h"
 
 using namespace kelvox;
 

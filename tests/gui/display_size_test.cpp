@@ -15,11 +15,11 @@
 #include <memory>
 #include <utility>
 
-#include "app/culture_pictures.h"
-#include "app/display_size.h"
 #include "app/kelvox_main.h"
-#include "app/program_settings.h"
-#include "app/window_scaling.h"
+#include "app/scaled_windows.h"
+#include "app/support/culture_pictures.h"
+#include "app/support/scaled_contents.h"
+#include "app/support/settings_file.h"
 #include "graph/kelvox_graph.h"
 #include "gui_test_support.h"
 #include "help/kelvox_help.h"

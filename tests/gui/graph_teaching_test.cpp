@@ -13,14 +13,14 @@
 #include <variant>
 
 #include "app/kelvox_main.h"
-#include "graph/growth_facts.h"
 #include "graph/kelvox_graph.h"
+#include "graph/plot/growth_facts.h"
+#include "graph/plot/value_reading.h"
 #include "graph/teaching_panel.h"
-#include "graph/value_reading.h"
 #include "gui_test_support.h"
 #include "model/planned_run.h"
-#include "params/number_text.h"
-#include "params/separators.h"
+#include "params/rules/number_text.h"
+#include "params/rules/separators.h"
 
 using namespace kelvox;
 

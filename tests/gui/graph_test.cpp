@@ -9,11 +9,11 @@
 #include "app/kelvox_main.h"
 #include "app/series_arrays.h"
 #include "graph/kelvox_graph.h"
-#include "graph/plot_geometry.h"
+#include "graph/plot/plot_geometry.h"
+#include "graph/plot/plot_picture.h"
 #include "graph/plot_painter.h"
-#include "graph/plot_picture.h"
 #include "gui_test_support.h"
-#include "params/separators.h"
+#include "params/rules/separators.h"
 
 using namespace kelvox;
 

@@ -6,10 +6,10 @@
 
 #include <sys/stat.h>
 
-#include "app/culture_pictures.h"
 #include "app/kelvox_main.h"
 #include "app/series_arrays.h"
-#include "app/startup.h"
+#include "app/startup/window_set.h"
+#include "app/support/culture_pictures.h"
 
 namespace kelvox {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogs.h"
+#include "app/support/dialogs.h"
 #include "model/run_options.h"
-#include "params/separators.h"
+#include "params/rules/separators.h"
 
 namespace kelvox {
 

@@ -5,8 +5,8 @@
 #include <QtTest>
 
 #include "app/kelvox_main.h"
-#include "app/program_settings.h"
-#include "app/translations.h"
+#include "app/support/settings_file.h"
+#include "app/support/translations.h"
 #include "gui_test_support.h"
 
 namespace kelvox {

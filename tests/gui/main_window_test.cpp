@@ -11,18 +11,18 @@
 #include <memory>
 #include <stdexcept>
 
-#include "app/command_guard.h"
-#include "app/culture_pictures.h"
-#include "app/field_colour.h"
 #include "app/kelvox_main.h"
 #include "app/series_arrays.h"
+#include "app/support/command_guard.h"
+#include "app/support/culture_pictures.h"
+#include "app/support/field_colour.h"
+#include "base/invalid_data_error.h"
 #include "graph/kelvox_graph.h"
 #include "gui_test_support.h"
 #include "help/kelvox_help.h"
-#include "model/invalid_data_error.h"
 #include "model/run_planning.h"
-#include "params/number_text.h"
 #include "params/read_parameters.h"
+#include "params/rules/number_text.h"
 
 using namespace kelvox;
 

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "graph/plot_picture.h"
+#include "graph/plot/plot_picture.h"
 
 using namespace kelvox;
 

@@ -22,9 +22,9 @@
 #include <unistd.h>
 
 #include "app/kelvox_main.h"
-#include "graph/graph_picture.h"
-#include "graph/graph_settings.h"
 #include "graph/kelvox_graph.h"
+#include "graph/plot_output.h"
+#include "graph/stored_graph_options.h"
 #include "graph/teaching_panel.h"
 #include "gui_test_support.h"
 

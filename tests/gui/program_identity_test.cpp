@@ -1,6 +1,6 @@
 // The program's identity as desktops and the error box see it, and its window
 // icon, set up as the program does it.
-#include "app/program_identity.h"
+#include "app/startup/program_identity.h"
 
 #include <QApplication>
 #include <QIcon>

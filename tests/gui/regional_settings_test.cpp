@@ -2,11 +2,11 @@
 // user's regional settings, as the environment gives them, and are taken again
 // when the application hears that they changed. The locales come from a
 // folder of the build tree (LOCPATH), made by the test's fixture.
-#include "app/regional_settings.h"
+#include "app/startup/regional_settings.h"
 
 #include <QtTest>
 
-#include "params/separators.h"
+#include "params/rules/separators.h"
 
 using namespace kelvox;
 

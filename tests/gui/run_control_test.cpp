@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/field_colour.h"
 #include "app/kelvox_main.h"
 #include "app/series_arrays.h"
+#include "app/support/field_colour.h"
 #include "gui_test_support.h"
 
 using namespace kelvox;

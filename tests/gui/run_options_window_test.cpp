@@ -12,7 +12,7 @@
 
 #include "app/kelvox_main.h"
 #include "graph/kelvox_graph.h"
-#include "graph/plot_geometry.h"
+#include "graph/plot/plot_geometry.h"
 #include "gui_test_support.h"
 
 using namespace kelvox;

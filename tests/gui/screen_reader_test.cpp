@@ -8,10 +8,10 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/display_size.h"
 #include "app/kelvox_main.h"
-#include "app/program_settings.h"
-#include "app/window_scaling.h"
+#include "app/scaled_windows.h"
+#include "app/support/scaled_contents.h"
+#include "app/support/settings_file.h"
 #include "graph/kelvox_graph.h"
 #include "gui_test_support.h"
 #include "help/about_notice.h"

@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 #include "app/kelvox_main.h"
-#include "app/run_settings_store.h"
+#include "app/stored_run_options.h"
 #include "gui_test_support.h"
 
 using namespace kelvox;

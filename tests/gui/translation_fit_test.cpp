@@ -11,13 +11,13 @@
 #include <string>
 
 #include "app/kelvox_main.h"
-#include "app/label_room.h"
-#include "app/translations.h"
+#include "app/rules/label_widening.h"
+#include "app/rules/step_error.h"
+#include "app/support/translations.h"
 #include "graph/kelvox_graph.h"
 #include "gui_test_support.h"
 #include "help/kelvox_help.h"
 #include "model/growth_outlook.h"
-#include "model/step_error.h"
 
 namespace kelvox {
 

@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <cstddef>
 
-#include "app/command_wiring.h"
+#include "app/support/command_wiring.h"
 
 namespace {
 

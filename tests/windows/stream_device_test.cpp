@@ -1,6 +1,6 @@
 // Which names a table may be streamed into on Windows: the null device and the
 // console, as Windows reads their names.
-#include "app/stream_device.h"
+#include "app/support/stream_device.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // The separators of Windows locales, as the locale API of the system the tests
 // run on gives them (wine's data follow Unicode CLDR, as those of Windows 10
 // and 11 do), and the user's own changes to them.
-#include "app/windows_locale_separators.h"
+#include "app/support/windows_locale_separators.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <string>
 
-#include "app/system_separators.h"
+#include "app/support/system_separators.h"
 #include "tests/core/row_name.h"
 
 namespace kelvox {

@@ -7,13 +7,13 @@
 #include <cstdint>
 #include <variant>
 
-#include "app/frame_texts.h"
-#include "graph/plot_svg.h"
-#include "params/export_choice.h"
-#include "params/image_format.h"
-#include "params/input_box_text.h"
-#include "params/text_file.h"
-#include "params/translated_text.h"
+#include "app/rules/export_choice.h"
+#include "app/rules/frame_texts.h"
+#include "base/translated_text.h"
+#include "graph/plot/image_format.h"
+#include "graph/plot/plot_svg.h"
+#include "params/rules/input_box_text.h"
+#include "params/rules/text_file.h"
 #include "web/session/page_translations.h"
 #include "web/session/web_session.h"
 

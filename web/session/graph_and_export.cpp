@@ -1,14 +1,14 @@
 // The session's Graph and Export run data, as the desktop's window does them.
 
-#include "graph/graph_captions.h"
-#include "graph/graph_drawing.h"
-#include "graph/lag_mark.h"
-#include "graph/plot_geometry.h"
+#include "app/rules/export_choice.h"
+#include "app/rules/spreadsheet_table.h"
+#include "base/translated_text.h"
+#include "graph/plot/designed_plot.h"
+#include "graph/plot/graph_captions.h"
+#include "graph/plot/lag_mark.h"
+#include "graph/plot/plot_geometry.h"
 #include "model/growth_outlook.h"
-#include "params/export_choice.h"
-#include "params/separators.h"
-#include "params/spreadsheet_table.h"
-#include "params/translated_text.h"
+#include "params/rules/separators.h"
 #include "web/session/message_guard.h"
 #include "web/session/web_session.h"
 

@@ -2,9 +2,9 @@
 
 #include <exception>
 
-#include "model/invalid_data_error.h"
-#include "params/message_text.h"
-#include "params/translated_text.h"
+#include "base/invalid_data_error.h"
+#include "base/translated_text.h"
+#include "params/rules/message_text.h"
 
 namespace kelvox::web {
 

@@ -3,8 +3,8 @@
 #include <map>
 #include <utility>
 
-#include "app/language_choice.h"
-#include "params/translated_text.h"
+#include "app/rules/language_choice.h"
+#include "base/translated_text.h"
 
 namespace kelvox::web {
 

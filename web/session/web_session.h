@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "app/frame_values.h"
-#include "graph/plot_picture.h"
-#include "graph/teaching_state.h"
+#include "app/rules/display_scale.h"
+#include "app/rules/frame_values.h"
+#include "app/rules/run_table.h"
+#include "graph/plot/plot_picture.h"
+#include "graph/plot/teaching_state.h"
 #include "model/planned_run.h"
 #include "model/run_options.h"
-#include "params/display_scale.h"
-#include "params/parameter_checks.h"
-#include "params/run_table.h"
-#include "params/sample_file.h"
+#include "params/rules/parameter_checks.h"
+#include "params/rules/sample_file.h"
 
 namespace kelvox::web {
 

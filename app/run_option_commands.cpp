@@ -1,0 +1,47 @@
+// Settings > End the run at... and Settings > Lag phase...: each asks for its
+// value in an input box; the menu item is ticked while its setting is in use.
+#include <QString>
+#include <string>
+
+#include "app/kelvox_main.h"
+#include "app/stored_run_options.h"
+#include "app/support/dialogs.h"
+#include "base/invalid_data_error.h"
+#include "params/rules/input_box_text.h"
+#include "params/rules/run_option_text.h"
+
+namespace kelvox {
+
+void TfKelvox::SetRunOptions(const RunOptions& options) {
+  runOptions = options;
+  ui.mSettingsEndAt->setChecked(runOptions.endAtHours.has_value());
+  ui.mSettingsLag->setChecked(runOptions.lagHours != 0);
+}
+
+// Cancel keeps the setting; a confirmed empty answer removes the end. A new
+// value counts from the next Start or Graph.
+void TfKelvox::mSettingsEndAtClick() {
+  const QString defaultText = QString::fromStdString(EndAtHoursText(runOptions.endAtHours));
+  const InputBoxText box = EndAtBoxText();
+  const QString text = CurrentDialogs().InputBox(QString::fromStdString(box.caption),
+                                                 QString::fromStdString(box.prompt), defaultText);
+  RunOptions options = runOptions;
+  const std::string error = EndAtHoursFromText(text.toStdString(), options.endAtHours);
+  if (!error.empty()) throw InvalidDataError(error);
+  SetRunOptions(options);
+  StoreRunOptions(runOptions);
+}
+
+void TfKelvox::mSettingsLagClick() {
+  const QString defaultText = QString::fromStdString(LagHoursText(runOptions.lagHours));
+  const InputBoxText box = LagBoxText();
+  const QString text = CurrentDialogs().InputBox(QString::fromStdString(box.caption),
+                                                 QString::fromStdString(box.prompt), defaultText);
+  RunOptions options = runOptions;
+  const std::string error = LagHoursFromText(text.toStdString(), options.lagHours);
+  if (!error.empty()) throw InvalidDataError(error);
+  SetRunOptions(options);
+  StoreRunOptions(runOptions);
+}
+
+}  // namespace kelvox
