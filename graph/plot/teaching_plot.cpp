@@ -330,9 +330,10 @@ TeachingPicture DrawTeachingPicture(const TeachingScene& scene, int32_t width, i
     const int32_t x = TimeX(layout, scene.lagHours);
     builder.DashedLine({x, f.top}, {x, f.bottom}, kLagColour);
     const std::string caption = LagEndCaption();
-    const int32_t width = measure.width(caption);
-    const int32_t textX = x - kMarkGap - width >= f.left ? x - kMarkGap - width : x + kMarkGap;
-    builder.PlacedText({textX, (f.top + f.bottom) / 2, width, measure.height}, caption, kLagColour,
+    const int32_t captionWidth = measure.width(caption);
+    const int32_t textX =
+        x - kMarkGap - captionWidth >= f.left ? x - kMarkGap - captionWidth : x + kMarkGap;
+    builder.PlacedText({textX, (f.top + f.bottom) / 2, captionWidth, measure.height}, caption, kLagColour,
                        height);
   }
 

@@ -16,6 +16,7 @@
 #include "cli/arguments/requested_culture.h"
 #include "model/run_options.h"
 #include "params/rules/sample_file.h"
+#include "tests/core/row_name.h"
 
 namespace kelvox {
 namespace {
@@ -124,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case("HelpNeedsNoOutput", {"--help"}, [](CommandLine& c) { c.help = true; }),
         Case("ShortHelp", {"-h"}, [](CommandLine& c) { c.help = true; }),
         Case("ShortVersion", {"-v"}, [](CommandLine& c) { c.version = true; })),
-    [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
+    RowName<ParseCase>);
 
 // ---- Command lines that do not ----------------------------------------------
 
@@ -232,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"HelpDoesNotHideAnError",
                     {"--help", "--N0", "x"},
                     "--N0: \"x\" is not a number; write it with a decimal point, as in 0.25"}),
-    [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+    RowName<RefusedCase>);
 
 // ---- --help ------------------------------------------------------------------
 
@@ -353,7 +354,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WhoseCase{"MisspeltOption", {"--serie", "run.csv"}, true},
                     WhoseCase{"ShortHelp", {"-h"}, true},
                     WhoseCase{"ShortVersionAfterQt", {"-style", "fusion", "-v"}, true}),
-    [](const testing::TestParamInfo<WhoseCase>& info) { return std::string(info.param.name); });
+    RowName<WhoseCase>);
 
 // ---- The culture asked for -----------------------------------------------------
 
@@ -466,7 +467,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--end-at", "1e10"},
                     {},
                     "The end of the run must be a whole number of hours from 1 to 10000"}),
-    [](const testing::TestParamInfo<OptionsCase>& info) { return std::string(info.param.name); });
+    RowName<OptionsCase>);
 
 }  // namespace
 }  // namespace kelvox

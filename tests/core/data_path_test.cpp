@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"samples/"},
                    Found::kAsNamed},
         LookUpCase{"DefaultSampleNowhereNoFolder", kDefaultSample, {}, {}, Found::kAsNamed}),
-    [](const testing::TestParamInfo<LookUpCase>& info) { return std::string(info.param.title); });
+    [](const testing::TestParamInfo<LookUpCase>& row) { return std::string(row.param.title); });
 
 TEST(TranslatedFileNameTest, PutsTheLanguageBeforeTheExtension) {
   EXPECT_EQ(TranslatedFileName("help1.txt", "de"), "help1.de.txt");

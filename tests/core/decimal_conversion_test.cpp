@@ -11,6 +11,7 @@
 #include <string>
 
 #include "params/rules/double_bits.h"
+#include "tests/core/row_name.h"
 
 namespace kelvox {
 namespace {
@@ -134,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShortestCase{"ExponentOfTwoDigits", 1e-4, "1e-04"}, ShortestCase{"Negative", -2.5, "-2.5"},
         ShortestCase{"NegativeZero", -0.0, "-0"}, ShortestCase{"NegativeInfinity", -kInf, "-inf"},
         ShortestCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), "nan"}),
-    [](const testing::TestParamInfo<ShortestCase>& info) { return std::string(info.param.name); });
+    RowName<ShortestCase>);
 
 struct RoundedCase {
   const char* name;
@@ -165,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundedCase{"PaddedWithZeros", 0.5, 4, "5000", -1},
                     RoundedCase{"NearestToTenToThe23", 0x1.52d02c7e14af6p+76, 17,
                                 "99999999999999992", 22}),
-    [](const testing::TestParamInfo<RoundedCase>& info) { return std::string(info.param.name); });
+    RowName<RoundedCase>);
 
 struct NearestCase {
   const char* name;
@@ -200,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
         NearestCase{"JustAboveTheLargestsHalfway", "17976931348623159", 292, kInf},
         NearestCase{"FarBeyond", "1", 400, kInf}, NearestCase{"FarBelow", "1", -400, 0.0},
         NearestCase{"NoDigits", "", 0, 0.0}),
-    [](const testing::TestParamInfo<NearestCase>& info) { return std::string(info.param.name); });
+    RowName<NearestCase>);
 
 }  // namespace
 }  // namespace kelvox

@@ -1,4 +1,5 @@
 #include "app/rules/display_scale.h"
+#include "tests/core/row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScaleCase{"fixed_100_small_screen", DisplaySize::kPercent100, {1024, 768}, 100},
         ScaleCase{"fixed_125", DisplaySize::kPercent125, {1024, 768}, 125},
         ScaleCase{"fixed_150", DisplaySize::kPercent150, {1600, 900}, 150}),
-    [](const testing::TestParamInfo<ScaleCase>& info) { return std::string(info.param.name); });
+    RowName<ScaleCase>);
 
 TEST(DisplayScale, EmptyDesignKeepsTheDesignedPixels) {
   EXPECT_EQ(DisplayScalePercent(DisplaySize::kFitToScreen, {0, 775}, {1024, 768}), 100);
@@ -104,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PlaceCase{"beyond_right_and_bottom", {500, 300}, {1000, 600}, {366, 168}},
                     PlaceCase{"exactly_the_area", {0, 30}, {1366, 738}, {0, 30}},
                     PlaceCase{"larger_than_the_area", {-3, 5}, {1600, 900}, {0, 30}}),
-    [](const testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
+    RowName<PlaceCase>);
 
 }  // namespace
 }  // namespace kelvox

@@ -1,4 +1,5 @@
 #include "model/float_rule.h"
+#include "tests/core/row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A quiet not-a-number passes through without a fault of its own.
         OperationCase{"NotANumberPlusNumber", Operation::kAdd, kNaN, 1.0, FloatFault::kNone},
         OperationCase{"NumberOverNotANumber", Operation::kDivide, 0.0, kNaN, FloatFault::kNone}),
-    [](const testing::TestParamInfo<OperationCase>& info) { return std::string(info.param.name); });
+    RowName<OperationCase>);
 
 // A comparison with a not-a-number is an invalid operation for the unchecked
 // arithmetic as well.

@@ -1,4 +1,5 @@
 #include "model/growth_outlook.h"
+#include "tests/core/row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OutlookCase{"no_number_counts_as_growing",
                                 {0.0046, kInfinity, 1.35, kInfinity, 0.23, 0.25},
                                 GrowthOutlook::kCanGrow}),
-    [](const testing::TestParamInfo<OutlookCase>& info) { return std::string(info.param.name); });
+    RowName<OutlookCase>);
 
 TEST(GrowthHint, EmptyOnlyWhenTheCultureCanGrow) {
   EXPECT_EQ(GrowthHintText(GrowthOutlook::kCanGrow), "");

@@ -9,6 +9,7 @@
 #include "decimal_comma.h"
 #include "model/float_rule.h"
 #include "params/rules/number_text.h"
+#include "tests/core/row_name.h"
 
 namespace kelvox {
 namespace {
@@ -54,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                     IntervalCase{"Largest", "2147483,647", 2147483647, ""},
                     IntervalCase{"OneBeyond32Bits", "2147483,648", kEarlier, kTooLarge},
                     IntervalCase{"FarBeyond32Bits", "1e15", kEarlier, kTooLarge}),
-    [](const testing::TestParamInfo<IntervalCase>& info) { return std::string(info.param.name); });
+    RowName<IntervalCase>);
 
 TEST_F(IntervalRows, TextThatIsNoNumberRaisesTheConversionError) {
   int32_t interval = kEarlier;

@@ -12,6 +12,7 @@
 
 #include "model/float_rule.h"
 #include "params/rules/double_bits.h"
+#include "tests/core/row_name.h"
 
 namespace kelvox {
 namespace {
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"NoBiomassNothingChanges", 0.0, 0.5, 0.25, kMinute, 0.0, 0.5},
         StepCase{"PlanningStep", 0.0046, 0.6, 0.25, kSecond, 0.004601394131714496,
                  0.5999925496688742}),
-    [](const testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
+    RowName<StepCase>);
 
 TEST(ModelStep, InfiniteOperandAloneIsNoError) {
   double N = 1.0;
@@ -104,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "Floating point overflow"},
                     FaultCase{"ReciprocalOfZeroYield", 1.0, 0.5, 1.35, 0.004, 0.0, 0.0,
                               "Floating point division by zero"}),
-    [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+    RowName<FaultCase>);
 
 // A random state of a culture: magnitudes spread over many decades, some of
 // them far enough out to overflow, and now and then an exact zero.

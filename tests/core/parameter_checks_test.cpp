@@ -14,6 +14,7 @@
 #include "model/growth_parameters.h"
 #include "params/rules/double_bits.h"
 #include "params/rules/number_text.h"
+#include "tests/core/row_name.h"
 
 namespace kelvox {
 
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"InfiniteRatePasses", With(&P::r, kInf), false, ""},
         CheckCase{"SmallestPositiveBiomassPasses",
                   With(&P::N0, std::numeric_limits<double>::denorm_min()), false, ""}),
-    [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+    RowName<CheckCase>);
 
 TEST(ParameterChecks, NotANumberIsAnInvalidOperation) {
   for (double GrowthParameters::*field : {&P::N0, &P::S0, &P::r, &P::a, &P::gamma, &P::m}) {
@@ -174,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                   With(&P::gamma, -1.0), "Escherichia coli", "glucose", kYield},
         ParseCase{"BlanksAndExponent", TextsWith(&T::nutrient, " 1,0005e3 "), false,
                   With(&P::S0, 1000.5), "Escherichia coli", "glucose", ""}),
-    [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
+    RowName<ParseCase>);
 
 class ParseParametersErrors : public ParseParametersRows {};
 

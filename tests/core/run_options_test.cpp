@@ -18,6 +18,7 @@
 
 #include "model/planned_run.h"
 #include "model/run_planning.h"
+#include "tests/core/row_name.h"
 
 namespace kelvox {
 namespace {
@@ -120,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ShiftCase{"two_hours", 2.0, 120}, ShiftCase{"half_an_hour", 0.5, 30},
                     ShiftCase{"a_third_of_an_hour", 1.0 / 3.0, 20},
                     ShiftCase{"less_than_a_step", 0.01, 1}, ShiftCase{"just_over_a_step", 0.02, 2}),
-    [](const testing::TestParamInfo<ShiftCase>& info) { return std::string(info.param.name); });
+    RowName<ShiftCase>);
 
 struct EndCase {
   const char* name;
@@ -164,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EndCase{"lag_then_alive_at_10_h", 0.25, RunOptions{2.0, 10}, 10, true,
                             kDesignedMax},
                     EndCase{"within_the_lag", 0.25, RunOptions{5.0, 3}, 3, true, 0.0046}),
-    [](const testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
+    RowName<EndCase>);
 
 // A culture too slow for the planning limit (without an end it raises
 // PlanningLimitError, as the planning tests show) still gives a run.
@@ -257,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ReferenceCase{"end_at_3_h_without_maintenance", 0.0, EndAt(3), 3, false},
                     ReferenceCase{"lag_3_h_end_at_4_h", 0.0, RunOptions{3.0, 4}, 4, true},
                     ReferenceCase{"end_within_the_lag", 0.25, RunOptions{6.0, 5}, 5, true}),
-    [](const testing::TestParamInfo<ReferenceCase>& info) { return std::string(info.param.name); });
+    RowName<ReferenceCase>);
 
 // The first step after the lag, by hand: dN = (1.35 * 0.6 / 0.604 - 0.25) *
 // 0.0046 / 60 = 8.36479e-5 g/l, dS = -1.35 * 0.6 / 0.604 * 0.0046 / 0.23 / 60

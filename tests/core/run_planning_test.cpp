@@ -11,6 +11,7 @@
 #include "model/float_rule.h"
 #include "model/model_step.h"
 #include "model/planned_run.h"
+#include "tests/core/row_name.h"
 
 namespace kelvox {
 namespace {
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PlanCase{"PlainRun", 0.0, true, 8, 480, 0.1426},
                     PlanCase{"PlainGraph", 0.0, false, 8, 480, 155.0},
                     PlanCase{"NegativeZeroMaintenanceIsPlain", -0.0, true, 8, 480, 0.1426}),
-    [](const testing::TestParamInfo<PlanCase>& info) { return std::string(info.param.name); });
+    RowName<PlanCase>);
 
 TEST(FillSeries, ExtendedRunValues) {
   const Plan plan = PlanDefault(0.25, true);
@@ -212,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A rate too small to change N.
         PlanFault{"TinyRateNeverEnds", kN0, kS0, 1e-300, kA, kGamma, 0.0, true,
                   "The culture does not come to its end within 10000 hours", kN0, kN0}),
-    [](const testing::TestParamInfo<PlanFault>& info) { return std::string(info.param.name); });
+    RowName<PlanFault>);
 
 TEST(PlanRun, LimitIsNotAFloatingPointError) {
   Plan plan;

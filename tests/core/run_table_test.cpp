@@ -19,6 +19,7 @@
 #include "model/planned_run.h"
 #include "params/rules/double_bits.h"
 #include "params/rules/number_text.h"
+#include "tests/core/row_name.h"
 
 namespace kelvox {
 
@@ -63,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"LargeWithExponent", 1e21, "1e+21"},
                     TextCase{"LargeWhole", 123456789.0, "123456789"},
                     TextCase{"Negative", -0.5, "-0.5"}, TextCase{"NegativeZero", -0.0, "-0"}),
-    [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+    RowName<TextCase>);
 
 // Reads a number as other programs do, with the standard library: from_chars,
 // or strtod where the library has no floating-point from_chars (emscripten's C
@@ -289,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{"NoDot", "growthpng", std::nullopt},
                     FormatCase{"PngThenMore", "growth.png.txt", std::nullopt},
                     FormatCase{"FolderNamedSvg", "x.svg/growth", std::nullopt}),
-    [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
+    RowName<FormatCase>);
 
 }  // namespace
 }  // namespace kelvox

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "params/rules/text_file.h"
+#include "tests/core/row_name.h"
 
 namespace kelvox {
 namespace {
@@ -131,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"KeyWordOnly", "Bacteria", "", "", kR, kA},
                     LineCase{"NutrientName", "Nutrient=glucose at 37 \u00BAC", "",
                              "glucose at 37 \u00BAC", kR, kA}),
-    [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+    RowName<LineCase>);
 
 // ---- Whole files -----------------------------------------------------------
 
@@ -174,9 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SampleFileLineEnds,
                          testing::Values(LineEndCase{"LineFeed", "\n"},
                                          LineEndCase{"CarriageReturnLineFeed", "\r\n"},
                                          LineEndCase{"CarriageReturn", "\r"}),
-                         [](const testing::TestParamInfo<LineEndCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         RowName<LineEndCase>);
 
 TEST(SampleFile, LaterLineWins) {
   const SampleFolder folder;
@@ -358,7 +357,7 @@ INSTANTIATE_TEST_SUITE_P(
                                           "big.txt", "R=1\n" + std::string(kTextFileLimit, 'x'));
                                     },
                                     kTextFileTooLarge}),
-    [](const testing::TestParamInfo<RefusedFileCase>& info) { return info.param.name; });
+    RowName<RefusedFileCase>);
 
 // Root reads files without read permission, so as root the reading is tried
 // by a child process that has given up its rights.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "params/rules/sample_file.h"
+#include "tests/core/row_name.h"
 
 namespace kelvox {
 namespace {
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "C\n",
                   {"# 20 \xc2\xba"
                    "C"}}),
-    [](const testing::TestParamInfo<NotesCase>& info) { return std::string(info.param.name); });
+    RowName<NotesCase>);
 
 TEST(AboutSampleText, NoSampleLoaded) {
   EXPECT_EQ(AboutSampleText("", {}),
