@@ -41,11 +41,6 @@ bool CheckedGreaterOrEqual(double x, double y) {
   return x >= y;
 }
 
-bool CheckedEqual(double x, double y) {
-  RejectNotANumber(x, y);
-  return x == y;
-}
-
 int64_t RoundHalfEven(double x) {
   // 2^63 is the first double beyond the range; -2^63 itself is in it.
   constexpr double kLimit = 9223372036854775808.0;

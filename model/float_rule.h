@@ -170,7 +170,6 @@ inline double Divide(double x, double y) {
 bool CheckedLess(double x, double y);
 bool CheckedGreater(double x, double y);
 bool CheckedGreaterOrEqual(double x, double y);
-bool CheckedEqual(double x, double y);
 
 // The two sets of arithmetic the model is written over. Checked raises the error
 // of each operation as it happens; Plain leaves the flags to be read once after
