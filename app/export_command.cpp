@@ -36,7 +36,7 @@ void TfKelvox::mFileExportMinutesClick() { ExportRunData(RowSpacing::kEveryMinut
 // that a run playing or paused on the window is not disturbed.
 void TfKelvox::ExportRunData(RowSpacing spacing) {
   TableCulture culture;
-  ReadGrowthParameters(culture.bacteriaName, culture.nutrientName, culture.parameters);
+  ReadParameters(culture.bacteriaName, culture.nutrientName, culture.parameters);
   const PlannedRun run = PlanGrowthRun(culture.parameters, SeriesMode::kRun, runOptions);
 
   const std::optional<Dialogs::SaveChoice> choice = CurrentDialogs().SaveFileOfType(

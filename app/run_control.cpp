@@ -74,13 +74,11 @@ void TfKelvox::SetRunParameters(const GrowthParameters& parameters) {
 // that a tick only shows what is already computed.
 void TfKelvox::StartRun() {
   GrowthParameters parameters;
-  ReadGrowthParameters(sBacteriaName, sNutrientName, parameters);
+  ReadParameters(sBacteriaName, sNutrientName, parameters);
   SetRunParameters(parameters);
   const std::string hint = ShowGrowthHint(parameters);
-  runCutShort =
-      PlanRunLength(parameters, SeriesMode::kRun, iSteps, iHours, rBacteriaMax, runOptions);
-  FillRunSeries(parameters, SeriesMode::kRun, iSteps, iHours, aTime, aBacteria, aNutrient,
-                runOptions);
+  runCutShort = PlanRun(parameters, SeriesMode::kRun, iSteps, iHours, rBacteriaMax, runOptions);
+  FillSeries(parameters, SeriesMode::kRun, iSteps, iHours, aTime, aBacteria, aNutrient, runOptions);
   iStep = 0;
   iImagesShown = 0;
   // Every run shows its first frame after the short start-up interval; the

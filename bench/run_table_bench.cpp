@@ -31,7 +31,7 @@ double PeakMebibytes() {
 void BM_PerMinuteTableStreamed(benchmark::State& state) {
   std::size_t bytes = 0;
   for (auto _ : state) {
-    const PlannedRun length = PlanGrowthRunLength(kSlowCulture, SeriesMode::kRun, kLongestRun);
+    const PlannedRun length = PlanRun(kSlowCulture, SeriesMode::kRun, kLongestRun);
     bytes = 0;
     WriteRunTableCsv(length, kSlowCulture, kLongestRun, RowSpacing::kEveryMinute,
                      [&bytes](std::string_view piece) { bytes += piece.size(); });

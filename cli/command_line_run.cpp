@@ -79,8 +79,8 @@ OutputFiles Outputs(const CommandLine& commandLine) {
         commandLine.everyMinute ? RowSpacing::kEveryMinute : RowSpacing::kHourly;
     // Planned here, so that invalid data stops the command before anything
     // is written.
-    FileContents series = RunTableFileContents(
-        PlanGrowthRunLength(p, SeriesMode::kRun, options), p, options, spacing);
+    FileContents series =
+        RunTableFileContents(PlanRun(p, SeriesMode::kRun, options), p, options, spacing);
     if (*commandLine.seriesFile == "-") {
       outputs.AddStandardOutput(std::move(series));
     } else {

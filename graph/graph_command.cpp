@@ -21,7 +21,7 @@ void TfKelvox::btGraphClick() {
   std::string bacteriaName;
   std::string nutrientName;
   GrowthParameters parameters;
-  ReadGrowthParameters(bacteriaName, nutrientName, parameters);
+  ReadParameters(bacteriaName, nutrientName, parameters);
   const std::string hint = ShowGrowthHint(parameters);
 
   TfKelvoxG& graph = *fKelvoxG;

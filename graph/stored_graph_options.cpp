@@ -15,7 +15,7 @@ const QString kReadValuesKey = QStringLiteral("graph/readValues");
 
 }  // namespace
 
-GraphOptions LoadGraphOptions() {
+GraphOptions StoredGraphOptions() {
   const ProgramSettings settings;
   GraphOptions options;
   options.units =
@@ -26,7 +26,7 @@ GraphOptions LoadGraphOptions() {
   return options;
 }
 
-void SaveGraphOptions(const GraphOptions& options) {
+void StoreGraphOptions(const GraphOptions& options) {
   ProgramSettings settings;
   const std::string_view units = UnitsName(options.units);
   settings.setValue(kUnitsKey,

@@ -6,7 +6,7 @@ namespace kelvox {
 
 // The graph window's options as the user left them; the defaults when none
 // are stored or a stored value is not one the program writes.
-GraphOptions LoadGraphOptions();
-void SaveGraphOptions(const GraphOptions& options);
+GraphOptions StoredGraphOptions();
+void StoreGraphOptions(const GraphOptions& options);
 
 }  // namespace kelvox

@@ -61,7 +61,7 @@ TeachingPanel::TeachingPanel(TfKelvoxG& window)
   ui.btKeepCurves->setEnabled(false);
   ui.btClearKept->setEnabled(false);
   plot_->installEventFilter(this);
-  state_.UseOptions(LoadGraphOptions());
+  state_.UseOptions(StoredGraphOptions());
   ShowOptions();
 }
 
@@ -89,7 +89,7 @@ void TeachingPanel::Plotted(const GrowthParameters& parameters, const RunOptions
 
 void TeachingPanel::mRealUnitsClick() {
   state_.ToggleRealUnits();
-  SaveGraphOptions(state_.Options());
+  StoreGraphOptions(state_.Options());
   ShowOptions();
   Redraw();
 }
@@ -100,7 +100,7 @@ void TeachingPanel::mReadValuesClick() { SetOption(&GraphOptions::readValues); }
 
 void TeachingPanel::SetOption(bool GraphOptions::*option) {
   state_.Toggle(option);
-  SaveGraphOptions(state_.Options());
+  StoreGraphOptions(state_.Options());
   ShowOptions();
   Redraw();
 }

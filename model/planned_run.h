@@ -38,27 +38,27 @@ PlannedRun PlanGrowthRun(const GrowthParameters& parameters, SeriesMode mode,
 
 // PlanGrowthRun without the series: the length, the largest biomass and
 // whether the run was cut short.
-PlannedRun PlanGrowthRunLength(const GrowthParameters& parameters, SeriesMode mode,
-                               const RunOptions& options = {});
+PlannedRun PlanRun(const GrowthParameters& parameters, SeriesMode mode,
+                   const RunOptions& options = {});
 
 // Gives `visit` the run-mode state (hours, N and S in g/l) of every series step
-// of a run of that length, index 0 to steps, as FillRunSeries stores them, but
+// of a run of that length, index 0 to steps, as FillSeries stores them, but
 // without keeping the series: memory stays the same however long the run.
 // Raises FloatingPointError before the first visit.
 void ForEachSeriesStep(const GrowthParameters& parameters, int32_t steps, int32_t hours,
                        const RunOptions& options,
                        const std::function<void(double t, double N, double S)>& visit);
 
-// The two halves of PlanGrowthRun, for callers that keep a run's length and its
-// series in places of their own. On an error they leave what was written:
-// PlanRunLength steps and hours unchanged and maxBiomass as far as reached,
-// FillRunSeries the elements stored so far (partly scaled when the graph scale
-// fails).
-// PlanRunLength gives back whether the run was cut short.
-bool PlanRunLength(const GrowthParameters& parameters, SeriesMode mode, int32_t& steps,
-                   int32_t& hours, double& maxBiomass, const RunOptions& options = {});
-void FillRunSeries(const GrowthParameters& parameters, SeriesMode mode, int32_t steps,
-                   int32_t hours, std::vector<double>& time, std::vector<double>& bacteria,
-                   std::vector<double>& nutrient, const RunOptions& options = {});
+// The two halves of PlanGrowthRun, PlanRun and FillSeries of run_planning.h on
+// the core's values, for callers that keep a run's length and its series in
+// places of their own. On an error they leave what was written: PlanRun steps
+// and hours unchanged and maxBiomass as far as reached, FillSeries the
+// elements stored so far (partly scaled when the graph scale fails).
+// PlanRun gives back whether the run was cut short.
+bool PlanRun(const GrowthParameters& parameters, SeriesMode mode, int32_t& steps, int32_t& hours,
+             double& maxBiomass, const RunOptions& options = {});
+void FillSeries(const GrowthParameters& parameters, SeriesMode mode, int32_t steps, int32_t hours,
+                std::vector<double>& time, std::vector<double>& bacteria,
+                std::vector<double>& nutrient, const RunOptions& options = {});
 
 }  // namespace kelvox

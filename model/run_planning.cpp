@@ -129,8 +129,8 @@ double SimulateToTheEnd(const GrowthParameters& p, const PlanningBounds& bounds,
 
 }  // namespace
 
-bool PlanRunLength(const GrowthParameters& p, SeriesMode mode, int32_t& steps, int32_t& hours,
-                   double& maxBiomass, const RunOptions& options) {
+bool PlanRun(const GrowthParameters& p, SeriesMode mode, int32_t& steps, int32_t& hours,
+             double& maxBiomass, const RunOptions& options) {
   const bool plainMonod = (p.m == 0.0);  // a negative zero counts as 0
   const PlanningBounds bounds = BoundsOf(options);
   BlockEnd end = BlockEnd::kBlockDone;
@@ -229,9 +229,9 @@ void SimulateAndScaleSeries(const GrowthParameters& p, SeriesMode mode, int32_t 
 
 }  // namespace
 
-void FillRunSeries(const GrowthParameters& p, SeriesMode mode, int32_t steps, int32_t hours,
-                   std::vector<double>& time, std::vector<double>& bacteria,
-                   std::vector<double>& nutrient, const RunOptions& options) {
+void FillSeries(const GrowthParameters& p, SeriesMode mode, int32_t steps, int32_t hours,
+                std::vector<double>& time, std::vector<double>& bacteria,
+                std::vector<double>& nutrient, const RunOptions& options) {
   // The whole series is computed without checks; only when a flag is up is it
   // computed again with every operation checked, which stops at the failing one
   // with the elements stored so far.
@@ -265,18 +265,16 @@ void ForEachSeriesStep(const GrowthParameters& p, int32_t steps, int32_t hours,
   SimulateSeriesSteps<PlainArithmetic>(p, steps, hours, options.lagHours, visit);
 }
 
-PlannedRun PlanGrowthRunLength(const GrowthParameters& parameters, SeriesMode mode,
-                               const RunOptions& options) {
+PlannedRun PlanRun(const GrowthParameters& parameters, SeriesMode mode, const RunOptions& options) {
   PlannedRun run;
-  run.cutShort = PlanRunLength(parameters, mode, run.steps, run.hours, run.maxBiomass, options);
+  run.cutShort = PlanRun(parameters, mode, run.steps, run.hours, run.maxBiomass, options);
   return run;
 }
 
 PlannedRun PlanGrowthRun(const GrowthParameters& parameters, SeriesMode mode,
                          const RunOptions& options) {
-  PlannedRun run = PlanGrowthRunLength(parameters, mode, options);
-  FillRunSeries(parameters, mode, run.steps, run.hours, run.time, run.bacteria, run.nutrient,
-                options);
+  PlannedRun run = PlanRun(parameters, mode, options);
+  FillSeries(parameters, mode, run.steps, run.hours, run.time, run.bacteria, run.nutrient, options);
   return run;
 }
 
@@ -286,14 +284,13 @@ SeriesMode ModeOf(bool runMode) { return runMode ? SeriesMode::kRun : SeriesMode
 
 void PlanRun(double N0, double S0, double r, double a, double gamma, double m, bool runMode,
              int32_t& steps, int32_t& hours, double& maxBiomass) {
-  PlanRunLength({N0, S0, r, a, gamma, m}, ModeOf(runMode), steps, hours, maxBiomass);
+  PlanRun({N0, S0, r, a, gamma, m}, ModeOf(runMode), steps, hours, maxBiomass);
 }
 
 void FillSeries(double N0, double S0, double r, double a, double gamma, double m, int32_t steps,
                 int32_t hours, bool runMode, std::vector<double>& aTime,
                 std::vector<double>& aBacteria, std::vector<double>& aNutrient) {
-  FillRunSeries({N0, S0, r, a, gamma, m}, ModeOf(runMode), steps, hours, aTime, aBacteria,
-                aNutrient);
+  FillSeries({N0, S0, r, a, gamma, m}, ModeOf(runMode), steps, hours, aTime, aBacteria, aNutrient);
 }
 
 }  // namespace kelvox

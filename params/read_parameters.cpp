@@ -7,8 +7,8 @@
 
 namespace kelvox {
 
-void ReadGrowthParameters(std::string& bacteriaName, std::string& nutrientName,
-                          GrowthParameters& parameters) {
+void ReadParameters(std::string& bacteriaName, std::string& nutrientName,
+                    GrowthParameters& parameters) {
   const Ui::TfKelvox& ui = fKelvox->ui;
   const ParameterTexts texts{
       ui.edBacteriaName->text().toStdString(), ui.edNutrientName->text().toStdString(),
@@ -35,7 +35,7 @@ void ReadParameters(std::string& sBacteriaName, std::string& sNutrientName, doub
   // What was read stays, also when a field stops the reading.
   errorText.clear();
   try {
-    ReadGrowthParameters(sBacteriaName, sNutrientName, parameters);
+    ReadParameters(sBacteriaName, sNutrientName, parameters);
   } catch (const InvalidDataError& error) {
     writeBack();
     errorText = error.what();

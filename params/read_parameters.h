@@ -11,8 +11,8 @@ namespace kelvox {
 // that is no number raises ConversionError, a not-a-number reaching its check
 // FloatingPointError. The outputs keep what was read up to there; all eight are
 // read before the checks.
-void ReadGrowthParameters(std::string& bacteriaName, std::string& nutrientName,
-                          GrowthParameters& parameters);
+void ReadParameters(std::string& bacteriaName, std::string& nutrientName,
+                    GrowthParameters& parameters);
 
 // The same with the six numbers N0, S0, r, a, gamma and m as outputs of their
 // own, and a failed check shown in the "Invalid data" box here and its message

@@ -33,7 +33,7 @@ std::vector<RunTableRow> RunTableRows(const PlannedRun& run, RowSpacing spacing)
 // form that reads back as the same double, with a decimal point.
 std::string RunTableCsv(const std::vector<RunTableRow>& rows);
 
-// The same CSV for a run of the planned length (PlanGrowthRunLength, whose
+// The same CSV for a run of the planned length (PlanRun, whose
 // series it does not read), simulated again and given to `write` in pieces of
 // some kilobytes as its rows are made: memory stays the same however long the
 // run. Raises FloatingPointError before the first piece.

@@ -8,7 +8,7 @@
 
 namespace kelvox {
 
-// The CSV of a run of the planned length (PlanGrowthRunLength), written as its
+// The CSV of a run of the planned length (PlanRun), written as its
 // rows are simulated: a run of 10000 hours per minute needs no more memory
 // than a short one.
 FileContents RunTableFileContents(const PlannedRun& length, const GrowthParameters& parameters,

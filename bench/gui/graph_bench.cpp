@@ -61,7 +61,7 @@ BENCHMARK(BM_GraphCommand)->Unit(benchmark::kMillisecond);
 void BM_GraphPlanning(benchmark::State& state) {
   PlannedRun plan;
   for (auto _ : state) {
-    PlanRunLength(kDefaults, SeriesMode::kGraph, plan.steps, plan.hours, plan.maxBiomass);
+    PlanRun(kDefaults, SeriesMode::kGraph, plan.steps, plan.hours, plan.maxBiomass);
     benchmark::DoNotOptimize(plan.maxBiomass);
   }
 }
@@ -70,10 +70,10 @@ BENCHMARK(BM_GraphPlanning)->Unit(benchmark::kMillisecond);
 // Its series alone, 2581 points in graph mode.
 void BM_GraphSeries(benchmark::State& state) {
   PlannedRun plan;
-  PlanRunLength(kDefaults, SeriesMode::kGraph, plan.steps, plan.hours, plan.maxBiomass);
+  PlanRun(kDefaults, SeriesMode::kGraph, plan.steps, plan.hours, plan.maxBiomass);
   for (auto _ : state) {
-    FillRunSeries(kDefaults, SeriesMode::kGraph, plan.steps, plan.hours, plan.time, plan.bacteria,
-                  plan.nutrient);
+    FillSeries(kDefaults, SeriesMode::kGraph, plan.steps, plan.hours, plan.time, plan.bacteria,
+               plan.nutrient);
     benchmark::DoNotOptimize(plan.bacteria.data());
   }
 }

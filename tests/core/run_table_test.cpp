@@ -150,7 +150,7 @@ TEST(WriteRunTableCsv, IsTheTableOfTheWindowsSeries) {
   };
   for (const auto& c : cultures) {
     const PlannedRun run = PlanGrowthRun(c.parameters, SeriesMode::kRun, c.options);
-    const PlannedRun length = PlanGrowthRunLength(c.parameters, SeriesMode::kRun, c.options);
+    const PlannedRun length = PlanRun(c.parameters, SeriesMode::kRun, c.options);
     EXPECT_TRUE(length.time.empty()) << c.name;
     for (const RowSpacing spacing : {RowSpacing::kHourly, RowSpacing::kEveryMinute}) {
       std::string written;
@@ -166,7 +166,7 @@ TEST(WriteRunTableCsv, IsTheTableOfTheWindowsSeries) {
 TEST(WriteRunTableCsv, WritesPiecesOfBoundedSize) {
   const GrowthParameters slow = DefaultCulture(0.0001);
   const RunOptions options{0.0, 3000};
-  const PlannedRun length = PlanGrowthRunLength(slow, SeriesMode::kRun, options);
+  const PlannedRun length = PlanRun(slow, SeriesMode::kRun, options);
   ASSERT_EQ(length.steps, 180000);
   std::string written;
   std::size_t pieces = 0;
@@ -185,7 +185,7 @@ TEST(WriteRunTableCsv, WritesPiecesOfBoundedSize) {
 // A floating-point fault in the series is raised before the first row.
 TEST(WriteRunTableCsv, FaultBeforeTheFirstRow) {
   const GrowthParameters culture = DefaultCulture(0.25);
-  PlannedRun length = PlanGrowthRunLength(culture, SeriesMode::kRun);
+  PlannedRun length = PlanRun(culture, SeriesMode::kRun);
   GrowthParameters overflowing = culture;
   overflowing.gamma = 1e-320;
   std::size_t pieces = 0;

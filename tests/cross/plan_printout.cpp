@@ -117,7 +117,7 @@ void PrintCulture(const Culture& c, Printout& out) {
   int32_t hours = kFaultSeriesHours;
   double maxBiomass = -1.0;
   try {
-    const bool cutShort = PlanRunLength(p, c.mode, steps, hours, maxBiomass, c.options);
+    const bool cutShort = PlanRun(p, c.mode, steps, hours, maxBiomass, c.options);
     out.Numbers("plan", {static_cast<double>(hours), static_cast<double>(steps), maxBiomass,
                          cutShort ? 1.0 : 0.0});
   } catch (const std::exception& e) {
@@ -129,7 +129,7 @@ void PrintCulture(const Culture& c, Printout& out) {
   run.hours = hours;
   run.steps = steps;
   try {
-    FillRunSeries(p, c.mode, steps, hours, run.time, run.bacteria, run.nutrient, c.options);
+    FillSeries(p, c.mode, steps, hours, run.time, run.bacteria, run.nutrient, c.options);
   } catch (const std::exception& e) {
     out.Line(std::string("series failed, message ") + e.what());
   }

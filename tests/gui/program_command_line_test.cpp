@@ -608,7 +608,7 @@ class ProgramCommandLineTest : public QObject {
   // The command line draws the options it is given, whatever the Graph
   // window last kept in the settings.
   void windowsSettingsDoNotChangeTheGraphWritten() {
-    SaveGraphOptions({GraphUnits::kReal, true, true, true});
+    StoreGraphOptions({GraphUnits::kReal, true, true, true});
     const QString png = folder_->filePath("graph.png");
     const QString realPng = folder_->filePath("real.png");
     QCOMPARE(RunProgram({"--graph", png, "--plot-only"}).exitCode, 0);
