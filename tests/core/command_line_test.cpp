@@ -17,6 +17,7 @@
 #include "model/run_options.h"
 #include "params/rules/sample_file.h"
 #include "tests/core/row_name.h"
+#include "tests/core/source_files.h"
 
 namespace kelvox {
 namespace {
@@ -303,8 +304,8 @@ TEST(CommandLineHelp, NamesTheGraphOptionsWithExamples) {
 
 // The manual page lists every option, in its roff spelling, on a line of its own.
 TEST(CommandLineHelp, ManualPageListsEveryOption) {
-  std::ifstream page("assets/kelvox.1.in");
-  ASSERT_TRUE(page) << "run from the project folder";
+  std::ifstream page(SourceFile("assets/kelvox.1.in"));
+  ASSERT_TRUE(page);
   std::vector<std::string> optionLines;
   for (std::string line; std::getline(page, line);) {
     if (line.starts_with(".B")) optionLines.push_back(line + " ");

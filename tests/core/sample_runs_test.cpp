@@ -10,6 +10,7 @@
 
 #include "model/planned_run.h"
 #include "params/rules/sample_file.h"
+#include "tests/core/source_files.h"
 
 namespace kelvox {
 namespace {
@@ -19,12 +20,13 @@ struct Sample {
   SampleNotes notes;
 };
 
-// Read from the project's samples folder, the tests' working directory.
+// Read from the project's samples folder.
 Sample ReadSample(const std::string& file, double m, double S0 = 0.6, double N0 = 0.0046) {
   Sample sample;
   std::string bacteria, nutrient;
   GrowthParameters& p = sample.parameters;
-  ReadSampleFile("samples/" + file, bacteria, nutrient, p.r, p.a, sample.notes);
+  ReadSampleFile(SourceFile("samples/" + file).string(), bacteria, nutrient, p.r, p.a,
+                 sample.notes);
   p.N0 = N0;
   p.S0 = S0;
   p.gamma = 0.23;
@@ -97,7 +99,7 @@ TEST(SampleRuns, AsTheRemarksSay) {
 // Each file tells the teacher which settings give a run worth watching.
 TEST(SampleRuns, EveryFileNamesItsClassroomRuns) {
   int files = 0;
-  for (const auto& entry : std::filesystem::directory_iterator("samples")) {
+  for (const auto& entry : std::filesystem::directory_iterator(SourceFile("samples"))) {
     const Sample sample = ReadSample(entry.path().filename().string(), 0.25);
     const bool named = std::any_of(sample.notes.begin(), sample.notes.end(), [](const auto& line) {
       return line.starts_with("# In class, with the window's other values");
