@@ -16,6 +16,7 @@
 #include "cli/arguments/requested_culture.h"
 #include "model/run_options.h"
 #include "params/rules/sample_file.h"
+#include "tests/core/cultures.h"
 #include "tests/core/row_name.h"
 #include "tests/core/source_files.h"
 
@@ -381,10 +382,8 @@ class RequestedCultures : public testing::Test {
 };
 
 TEST_F(RequestedCultures, NothingGivenIsTheWindowAtStart) {
-  EXPECT_EQ(
-      CultureOf(SeriesTo("-")),
-      (RequestedCulture{
-          "Escherichia coli", "glucose at 37 ºC", {0.0046, 0.6, 1.35, 0.004, 0.23, 0.25}, "0.25"}));
+  EXPECT_EQ(CultureOf(SeriesTo("-")),
+            (RequestedCulture{"Escherichia coli", "glucose at 37 ºC", kDesignedCulture, "0.25"}));
 }
 
 TEST_F(RequestedCultures, SampleThenOptionsWhateverTheirOrder) {

@@ -11,6 +11,7 @@
 
 #include "model/float_rule.h"
 #include "model/planned_run.h"
+#include "tests/core/cultures.h"
 #include "tests/core/decimal_comma.h"
 #include "tests/core/row_name.h"
 
@@ -22,8 +23,6 @@ const PlotFrame kFrame{90, 1100, 60, 560};
 constexpr Rgb kRed{255, 0, 0};
 constexpr Rgb kBlue{0, 0, 255};
 constexpr Pen kThinBlack{kBlackRgb, 1};
-
-GrowthParameters Defaults(double m) { return {0.0046, 0.6, 1.35, 0.004, 0.23, m}; }
 
 // The picture the Graph command describes, value labels with a decimal comma.
 class GraphPicture : public testing::Test {
@@ -64,7 +63,8 @@ std::string Repeated(const std::string& part, int times) {
 }
 
 TEST_F(GraphPicture, BackgroundAxesAndTitlesComeFirst) {
-  const PlotPicture picture = Described(PlanGrowthRun(Defaults(0.25), SeriesMode::kGraph), true);
+  const PlotPicture picture =
+      Described(PlanGrowthRun(WithMaintenance(0.25), SeriesMode::kGraph), true);
   ASSERT_GE(picture.items.size(), 6u);
   EXPECT_EQ(std::get<PlotRectangle>(picture.items[0]),
             (PlotRectangle{{0, 0}, {1140, 600}, kThinBlack, kWhiteRgb}));
@@ -82,13 +82,14 @@ TEST_F(GraphPicture, BackgroundAxesAndTitlesComeFirst) {
 // with their labels, then the value ticks of the first biomass, the maximum and
 // the first nutrient.
 TEST_F(GraphPicture, DrawingOrder) {
-  const PlannedRun plan = PlanGrowthRun(Defaults(0.25), SeriesMode::kGraph);
+  const PlannedRun plan = PlanGrowthRun(WithMaintenance(0.25), SeriesMode::kGraph);
   EXPECT_EQ(Kinds(Described(plan, true)), "RLLTTTPP" + Repeated("LT", 20) + "LTLTLT");
   EXPECT_EQ(Kinds(Described(plan, false)), "RLLTTTPP" + Repeated("LT", 20) + "LTLT");
 }
 
 TEST_F(GraphPicture, CurvesRunFromTheFrameStartToItsEnd) {
-  const PlotPicture picture = Described(PlanGrowthRun(Defaults(0.25), SeriesMode::kGraph), true);
+  const PlotPicture picture =
+      Described(PlanGrowthRun(WithMaintenance(0.25), SeriesMode::kGraph), true);
   const std::vector<PlotPolyline> curves = ItemsOf<PlotPolyline>(picture);
   ASSERT_EQ(curves.size(), 2u);
   EXPECT_EQ(curves[0].pen, (Pen{kRed, 2}));
@@ -108,7 +109,8 @@ TEST_F(GraphPicture, CurvesRunFromTheFrameStartToItsEnd) {
 
 // 90 + nearest(1010 k / 8): 252.5 goes down to 252, 757.5 up to 758.
 TEST_F(GraphPicture, TimeTicksOfAnEightHourRun) {
-  const PlotPicture picture = Described(PlanGrowthRun(Defaults(0), SeriesMode::kGraph), false);
+  const PlotPicture picture =
+      Described(PlanGrowthRun(WithMaintenance(0), SeriesMode::kGraph), false);
   const std::vector<int32_t> xs{216, 342, 469, 595, 721, 848, 974};
   // After the background's two axes: the tick lines, then the value ticks.
   const std::vector<PlotLine> lines = ItemsOf<PlotLine>(picture);
@@ -139,7 +141,7 @@ class ValueLabelRows : public GraphPicture, public testing::WithParamInterface<L
 TEST_P(ValueLabelRows, TickAndLabelAtTheirRows) {
   const LabelCase& c = GetParam();
   const PlotPicture picture =
-      Described(PlanGrowthRun(Defaults(c.m), SeriesMode::kGraph), c.labelMaximum);
+      Described(PlanGrowthRun(WithMaintenance(c.m), SeriesMode::kGraph), c.labelMaximum);
   const std::vector<PlotLine> lines = ItemsOf<PlotLine>(picture);
   const std::vector<PlotText> texts = ItemsOf<PlotText>(picture);
   ASSERT_GE(lines.size(), c.rows.size());

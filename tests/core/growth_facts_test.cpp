@@ -7,26 +7,10 @@
 
 #include "graph/plot/value_axis.h"
 #include "model/planned_run.h"
+#include "tests/core/cultures.h"
 
 namespace kelvox {
 namespace {
-
-// The window's defaults, E. coli on glucose.
-const GrowthParameters kDefaults{0.0046, 0.6, 1.35, 0.004, 0.23, 0.25};
-
-GrowthParameters WithMaintenance(double m) {
-  GrowthParameters p = kDefaults;
-  p.m = m;
-  return p;
-}
-
-// E. coli ML30 on glucose at low concentration: S0 / a is 17142.86.
-GrowthParameters MlThirtyOnGlucose() {
-  GrowthParameters p = kDefaults;
-  p.r = 0.8;
-  p.a = 0.000035;
-  return p;
-}
 
 TEST(BreakEvenNutrient, IsWhereTheNetRateIsZero) {
   const struct {
@@ -34,7 +18,7 @@ TEST(BreakEvenNutrient, IsWhereTheNetRateIsZero) {
     GrowthParameters p;
     double sStar;  // a·m / (r − m), worked out by hand
   } cases[] = {
-      {"defaults", kDefaults, 0.004 * 0.25 / 1.1},
+      {"defaults", kDesignedCulture, 0.004 * 0.25 / 1.1},
       {"ML30 on glucose", MlThirtyOnGlucose(), 0.000035 * 0.25 / 0.55},
       {"maintenance close to r", WithMaintenance(1.3), 0.004 * 1.3 / 0.05},
   };
@@ -69,7 +53,7 @@ TEST(DoublingTime, IsThatOfTheNetRateAtTheStart) {
     std::optional<double> doubling;  // hours
     std::optional<double> halving;   // hours
   } cases[] = {
-      {"defaults", kDefaults, 1.0910596, 0.6352973, std::nullopt},
+      {"defaults", kDesignedCulture, 1.0910596, 0.6352973, std::nullopt},
       {"defaults, m = 0", WithMaintenance(0.0), 1.3410596, 0.5168653, std::nullopt},
       {"Zymomonas, m = 0", Zymomonas(0.0), 0.5454545, 1.2707698, std::nullopt},
       {"Zymomonas", Zymomonas(0.25), 0.2954545, 2.3460366, std::nullopt},
@@ -89,7 +73,7 @@ TEST(DoublingTime, IsThatOfTheNetRateAtTheStart) {
       EXPECT_NEAR(*halving, *c.halving, 1e-3) << c.name;
     }
   }
-  GrowthParameters balanced = kDefaults;
+  GrowthParameters balanced = kDesignedCulture;
   balanced.m = 1.35 * 0.6 / (0.004 + 0.6);
   EXPECT_FALSE(DoublingTime(balanced).has_value());
   EXPECT_FALSE(HalvingTime(balanced).has_value());
@@ -110,14 +94,13 @@ TEST(PhaseAt, NamesLagGrowthStationaryAndDecline) {
       {"the lag's end", Zymomonas(0.0), 0.6, 2.0, 2.0, GrowthPhase::kGrowth},
       {"no lag", Zymomonas(0.0), 0.6, 0.68, 0.0, GrowthPhase::kGrowth},
       {"above the stationary nutrient", Zymomonas(0.0), 0.0141, 9.0, 2.0, GrowthPhase::kGrowth},
-      {"below the stationary nutrient", Zymomonas(0.0), 0.0139, 9.0, 2.0,
-       GrowthPhase::kStationary},
+      {"below the stationary nutrient", Zymomonas(0.0), 0.0139, 9.0, 2.0, GrowthPhase::kStationary},
       {"the plateau", Zymomonas(0.0), 1e-6, 17.0, 2.0, GrowthPhase::kStationary},
       {"used up, no maintenance", WithMaintenance(0.0), 0.0, 30.0, 0.0, GrowthPhase::kStationary},
-      {"used up, maintenance", kDefaults, 0.0, 30.0, 0.0, GrowthPhase::kDecline},
-      {"start of the defaults", kDefaults, 0.6, 0.0, 0.0, GrowthPhase::kGrowth},
+      {"used up, maintenance", kDesignedCulture, 0.0, 30.0, 0.0, GrowthPhase::kDecline},
+      {"start of the defaults", kDesignedCulture, 0.6, 0.0, 0.0, GrowthPhase::kGrowth},
       // S* = 0.000909 g/l; within 5 % of 1.09 either way around it.
-      {"at the break-even nutrient", kDefaults, 0.004 * 0.25 / 1.1, 10.0, 0.0,
+      {"at the break-even nutrient", kDesignedCulture, 0.004 * 0.25 / 1.1, 10.0, 0.0,
        GrowthPhase::kStationary},
       {"a slow death is stationary", WithMaintenance(0.05), 0.0, 30.0, 0.0,
        GrowthPhase::kStationary},
@@ -126,7 +109,7 @@ TEST(PhaseAt, NamesLagGrowthStationaryAndDecline) {
   for (const auto& c : cases) {
     EXPECT_EQ(PhaseAt(c.p, c.S, c.t, c.lag), c.phase) << c.name;
   }
-  EXPECT_EQ(SpecificGrowthRate(kDefaults, 0.004), 1.35 / 2);
+  EXPECT_EQ(SpecificGrowthRate(kDesignedCulture, 0.004), 1.35 / 2);
 }
 
 // The slope of ln N that a student reads off the log axis: the pixels between
@@ -161,7 +144,7 @@ TEST(ExponentialPhase, IsAStraightLineOfTheStartSlopeOnTheLogAxis) {
   } cases[] = {
       {"ML30 on glucose", MlThirtyOnGlucose(), 0.5499533, 0.015},
       {"ML30 on glucose, m = 0", MlThirtyWithoutMaintenance(), 0.7999533, 0.015},
-      {"defaults", kDefaults, 1.0910596, 0.025},
+      {"defaults", kDesignedCulture, 1.0910596, 0.025},
       {"defaults, m = 0", WithMaintenance(0.0), 1.3410596, 0.025},
       {"Zymomonas, m = 0", Zymomonas(0.0), 0.5454545, 0.015},
   };
@@ -187,9 +170,10 @@ TEST(ExponentialPhase, IsAStraightLineOfTheStartSlopeOnTheLogAxis) {
 // after them.
 TEST(ExponentialPhase, StartsWhereALagEnds) {
   const std::optional<IndexRange> designed =
-      ExponentialPhase(PlanGrowthRun(kDefaults, SeriesMode::kRun), kDefaults);
+      ExponentialPhase(PlanGrowthRun(kDesignedCulture, SeriesMode::kRun), kDesignedCulture);
   const std::optional<IndexRange> lagged = ExponentialPhase(
-      PlanGrowthRun(kDefaults, SeriesMode::kRun, RunOptions{2.0, std::nullopt}), kDefaults);
+      PlanGrowthRun(kDesignedCulture, SeriesMode::kRun, RunOptions{2.0, std::nullopt}),
+      kDesignedCulture);
   ASSERT_TRUE(designed.has_value());
   ASSERT_TRUE(lagged.has_value());
   EXPECT_EQ(lagged->first, 120u);
@@ -199,7 +183,7 @@ TEST(ExponentialPhase, StartsWhereALagEnds) {
 TEST(ExponentialPhase, IsNoneWhenTheCultureCannotGrow) {
   EXPECT_FALSE(ExponentialPhase(PlanGrowthRun(kLactobacillus, SeriesMode::kRun), kLactobacillus)
                    .has_value());
-  const PlannedRun run = PlanGrowthRun(kDefaults, SeriesMode::kRun);
+  const PlannedRun run = PlanGrowthRun(kDesignedCulture, SeriesMode::kRun);
   EXPECT_FALSE(ExponentialPhase(run, WithMaintenance(1.35)).has_value());
 }
 
@@ -207,7 +191,7 @@ TEST(PeakIndex, FindsTheFirstLargestBiomass) {
   PlannedRun run;
   run.bacteria = {0.1, 0.3, 0.5, 0.5, 0.2};
   EXPECT_EQ(PeakIndex(run), 2u);
-  const PlannedRun planned = PlanGrowthRun(kDefaults, SeriesMode::kRun);
+  const PlannedRun planned = PlanGrowthRun(kDesignedCulture, SeriesMode::kRun);
   EXPECT_EQ(planned.bacteria[PeakIndex(planned)], 0.11620516013425117);
 }
 
@@ -234,9 +218,9 @@ TEST(LevelledOffIndex, IsWhereTheBiomassComesWithinOnePercentOfItsEnd) {
   }
   const PlannedRun zymomonas = PlanGrowthRun(Zymomonas(0.0), SeriesMode::kRun);
   EXPECT_GT(zymomonas.time[PeakIndex(zymomonas)], 15.0);
-  const PlannedRun withMaintenance = PlanGrowthRun(kDefaults, SeriesMode::kRun);
-  EXPECT_FALSE(LevelledOffIndex(withMaintenance, kDefaults).has_value());
-  EXPECT_EQ(BiomassMarkIndex(withMaintenance, kDefaults), PeakIndex(withMaintenance));
+  const PlannedRun withMaintenance = PlanGrowthRun(kDesignedCulture, SeriesMode::kRun);
+  EXPECT_FALSE(LevelledOffIndex(withMaintenance, kDesignedCulture).has_value());
+  EXPECT_EQ(BiomassMarkIndex(withMaintenance, kDesignedCulture), PeakIndex(withMaintenance));
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "model/growth_outlook.h"
-#include "tests/core/row_name.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <ostream>
 #include <string>
+
+#include "tests/core/cultures.h"
+#include "tests/core/row_name.h"
 
 namespace kelvox {
 namespace {
@@ -33,12 +35,8 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // 0.435 * 0.6 / 27.65 = 0.00944; r = 0.5, a = S0 gives exactly 0.25.
 INSTANTIATE_TEST_SUITE_P(
     Cases, Outlook,
-    testing::Values(OutlookCase{"window_values",
-                                {0.0046, 0.6, 1.35, 0.004, 0.23, 0.25},
-                                GrowthOutlook::kCanGrow},
-                    OutlookCase{"no_maintenance",
-                                {0.0046, 0.6, 1.35, 0.004, 0.23, 0.0},
-                                GrowthOutlook::kCanGrow},
+    testing::Values(OutlookCase{"window_values", kDesignedCulture, GrowthOutlook::kCanGrow},
+                    OutlookCase{"no_maintenance", WithMaintenance(0.0), GrowthOutlook::kCanGrow},
                     OutlookCase{"r_equal_to_m_sludge",
                                 {0.0046, 0.6, 0.25, 0.008, 0.23, 0.25},
                                 GrowthOutlook::kRateNotAboveMaintenance},

@@ -14,6 +14,7 @@
 #include "model/growth_parameters.h"
 #include "params/rules/double_bits.h"
 #include "params/rules/number_text.h"
+#include "tests/core/cultures.h"
 #include "tests/core/row_name.h"
 
 namespace kelvox {
@@ -28,10 +29,9 @@ namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
-constexpr GrowthParameters kDefaults{0.0046, 0.6, 1.35, 0.004, 0.23, 0.25};
 
 GrowthParameters With(double GrowthParameters::*field, double value) {
-  GrowthParameters p = kDefaults;
+  GrowthParameters p = kDesignedCulture;
   p.*field = value;
   return p;
 }
@@ -69,7 +69,7 @@ constexpr const char* kMaintenanceOrZero = "Maintenance energy must be greater t
 INSTANTIATE_TEST_SUITE_P(
     Table, ParameterChecks,
     testing::Values(
-        CheckCase{"Defaults", kDefaults, false, ""},
+        CheckCase{"Defaults", kDesignedCulture, false, ""},
         CheckCase{"ZeroBiomass", With(&P::N0, 0.0), true, kBiomass},
         CheckCase{"NegativeZeroBiomass", With(&P::N0, -0.0), true, kBiomass},
         CheckCase{"ZeroNutrient", With(&P::S0, 0.0), true, kNutrient},
@@ -156,19 +156,20 @@ using T = ParameterTexts;
 INSTANTIATE_TEST_SUITE_P(
     Table, ParseParametersRows,
     testing::Values(
-        ParseCase{"Defaults", kDefaultTexts, false, kDefaults, "Escherichia coli", "glucose", ""},
+        ParseCase{"Defaults", kDefaultTexts, false, kDesignedCulture, "Escherichia coli", "glucose",
+                  ""},
         ParseCase{"EmptyNamesGetDefaults",
-                  T{"", "", "0,0046", "0,6", "1,35", "0,004", "0,23", "0,25"}, false, kDefaults,
-                  "Some bacteria", "some nutrient", ""},
+                  T{"", "", "0,0046", "0,6", "1,35", "0,004", "0,23", "0,25"}, false,
+                  kDesignedCulture, "Some bacteria", "some nutrient", ""},
         ParseCase{"BlankNamesAreKept",
-                  T{" ", " ", "0,0046", "0,6", "1,35", "0,004", "0,23", "0,25"}, false, kDefaults,
-                  " ", " ", ""},
+                  T{" ", " ", "0,0046", "0,6", "1,35", "0,004", "0,23", "0,25"}, false,
+                  kDesignedCulture, " ", " ", ""},
         ParseCase{"EmptyNumbersGetDefaults", T{"x", "y", "", "", "", "", "", ""}, false,
                   P{0, 0, 0, 0, 0.23, 0.25}, "x", "y", kBiomass},
         ParseCase{"EmptyMaintenanceWithZeroAllowedIsZero", TextsWith(&T::maintenance, ""), true,
                   With(&P::m, 0.0), "Escherichia coli", "glucose", ""},
         ParseCase{"EmptyMaintenanceWithZeroNotAllowedIsTheDefault", TextsWith(&T::maintenance, ""),
-                  false, kDefaults, "Escherichia coli", "glucose", ""},
+                  false, kDesignedCulture, "Escherichia coli", "glucose", ""},
         ParseCase{"NegativeZeroMaintenanceKeepsItsSign", TextsWith(&T::maintenance, "-0"), true,
                   With(&P::m, -0.0), "Escherichia coli", "glucose", ""},
         ParseCase{"FailedCheckStoresTheNumbersRead", TextsWith(&T::yieldCoefficient, "-1"), true,

@@ -18,29 +18,23 @@
 
 #include "model/planned_run.h"
 #include "model/run_planning.h"
+#include "tests/core/cultures.h"
 #include "tests/core/row_name.h"
 
 namespace kelvox {
 namespace {
 
-constexpr GrowthParameters kWindow{0.0046, 0.6, 1.35, 0.004, 0.23, 0.25};
 constexpr double kDesignedMax = 0.11577466039193525;      // m = 0.25, run mode
 constexpr double kDesignedGraphMax = 125.842022165147;    // m = 0.25, graph mode
 constexpr double kOneStepBiomass = 0.004683647902869757;  // N after one series step
 constexpr double kDesignedLastBiomass = 5.209958485154042e-06;
-
-GrowthParameters WithMaintenance(double m) {
-  GrowthParameters p = kWindow;
-  p.m = m;
-  return p;
-}
 
 RunOptions Lag(double hours) { return {hours, std::nullopt}; }
 RunOptions EndAt(int32_t hours) { return {0.0, hours}; }
 
 TEST(RunOptions, DefaultsGiveTheDesignedRunBitForBit) {
   for (const RunOptions& options : {RunOptions{}, Lag(0.0), Lag(-0.0), EndAt(43), EndAt(10000)}) {
-    const PlannedRun run = PlanGrowthRun(kWindow, SeriesMode::kRun, options);
+    const PlannedRun run = PlanGrowthRun(kDesignedCulture, SeriesMode::kRun, options);
     EXPECT_EQ(run.hours, 43);
     EXPECT_EQ(run.steps, 2580);
     EXPECT_EQ(run.maxBiomass, kDesignedMax);
@@ -77,7 +71,7 @@ TEST(RunOptions, DesignedRoutinesAgreeWithTheDefaultOptions) {
 }
 
 TEST(Lag, BiomassIsN0UpToTheLagAndGrowsAfter) {
-  const PlannedRun run = PlanGrowthRun(kWindow, SeriesMode::kRun, Lag(2.0));
+  const PlannedRun run = PlanGrowthRun(kDesignedCulture, SeriesMode::kRun, Lag(2.0));
   for (int i = 0; i <= 120; ++i) {
     ASSERT_EQ(run.bacteria[i], 0.0046) << i;
     ASSERT_EQ(run.nutrient[i], 0.6) << i;
@@ -102,8 +96,8 @@ class LagShift : public testing::TestWithParam<ShiftCase> {};
 TEST_P(LagShift, SeriesIsTheDesignedOneLater) {
   const ShiftCase& c = GetParam();
   for (const SeriesMode mode : {SeriesMode::kRun, SeriesMode::kGraph}) {
-    const PlannedRun designed = PlanGrowthRun(kWindow, mode);
-    const PlannedRun lagged = PlanGrowthRun(kWindow, mode, Lag(c.lag));
+    const PlannedRun designed = PlanGrowthRun(kDesignedCulture, mode);
+    const PlannedRun lagged = PlanGrowthRun(kDesignedCulture, mode, Lag(c.lag));
     for (int32_t i = 0; i <= c.frozenSteps; ++i) {
       ASSERT_EQ(lagged.bacteria[i], designed.bacteria[0]) << i;
       ASSERT_EQ(lagged.nutrient[i], designed.nutrient[0]) << i;
@@ -177,7 +171,7 @@ TEST(EndOfRun, PlansACultureBeyondThePlanningLimit) {
 }
 
 TEST(EndOfRun, GraphModeScalesTheLargestBiomass) {
-  const PlannedRun run = PlanGrowthRun(kWindow, SeriesMode::kGraph, EndAt(20));
+  const PlannedRun run = PlanGrowthRun(kDesignedCulture, SeriesMode::kGraph, EndAt(20));
   EXPECT_EQ(run.hours, 20);
   EXPECT_EQ(run.maxBiomass, kDesignedGraphMax);
 }
@@ -264,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
 // 0.0046 / 60 = 8.36479e-5 g/l, dS = -1.35 * 0.6 / 0.604 * 0.0046 / 0.23 / 60
 // = -4.47020e-4 g/l.
 TEST(AgainstTheReference, FirstStepAfterALagOfTwoHours) {
-  const PlannedRun run = PlanGrowthRun(kWindow, SeriesMode::kRun, Lag(2.0));
+  const PlannedRun run = PlanGrowthRun(kDesignedCulture, SeriesMode::kRun, Lag(2.0));
   EXPECT_EQ(run.bacteria[120], 0.0046);
   EXPECT_NEAR(run.bacteria[121], 0.0046 + 8.36479e-5, 1e-10);
   EXPECT_NEAR(run.nutrient[121], 0.6 - 4.47020e-4, 1e-9);
@@ -273,8 +267,8 @@ TEST(AgainstTheReference, FirstStepAfterALagOfTwoHours) {
 // Negative control: the reference tells a lag from none. Without the lag the
 // series departs from the lagged reference at the first step.
 TEST(AgainstTheReference, TellsALagFromNone) {
-  const PlannedRun designed = PlanGrowthRun(kWindow, SeriesMode::kRun);
-  const std::vector<ReferenceState> lagged = ReferenceSeries(kWindow, 43, 2.0);
+  const PlannedRun designed = PlanGrowthRun(kDesignedCulture, SeriesMode::kRun);
+  const std::vector<ReferenceState> lagged = ReferenceSeries(kDesignedCulture, 43, 2.0);
   EXPECT_GT(std::abs(designed.bacteria[1] - lagged[1].N), 1e-12 + 1e-9 * lagged[1].N);
   EXPECT_GT(std::abs(designed.bacteria[600] - lagged[600].N), 1e-3);
 }

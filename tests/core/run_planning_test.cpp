@@ -11,13 +11,15 @@
 #include "model/float_rule.h"
 #include "model/model_step.h"
 #include "model/planned_run.h"
+#include "tests/core/cultures.h"
 #include "tests/core/row_name.h"
 
 namespace kelvox {
 namespace {
 
 // The window's default organism: E. coli on glucose.
-constexpr double kN0 = 0.0046, kS0 = 0.6, kR = 1.35, kA = 0.004, kGamma = 0.23;
+constexpr double kN0 = kDesignedCulture.N0, kS0 = kDesignedCulture.S0, kR = kDesignedCulture.r,
+                 kA = kDesignedCulture.a, kGamma = kDesignedCulture.gamma;
 
 struct Series {
   std::vector<double> time, bacteria, nutrient;

@@ -19,6 +19,7 @@
 #include "model/planned_run.h"
 #include "params/rules/double_bits.h"
 #include "params/rules/number_text.h"
+#include "tests/core/cultures.h"
 #include "tests/core/row_name.h"
 
 namespace kelvox {
@@ -31,10 +32,9 @@ void PrintTo(const RunTableRow& row, std::ostream* os) {
 namespace {
 
 // The window's default culture with a chosen maintenance constant.
-GrowthParameters DefaultCulture(double m) { return {0.0046, 0.6, 1.35, 0.004, 0.23, m}; }
 
 std::vector<RunTableRow> DefaultRows(double m, RowSpacing spacing) {
-  return RunTableRows(PlanGrowthRun(DefaultCulture(m), SeriesMode::kRun), spacing);
+  return RunTableRows(PlanGrowthRun(WithMaintenance(m), SeriesMode::kRun), spacing);
 }
 
 // ---- Round-trip number text ------------------------------------------------
@@ -143,9 +143,9 @@ TEST(WriteRunTableCsv, IsTheTableOfTheWindowsSeries) {
     GrowthParameters parameters;
     RunOptions options;
   } cultures[] = {
-      {"default", DefaultCulture(0.25), {}},
-      {"no maintenance, lag", DefaultCulture(0.0), {2.5, std::nullopt}},
-      {"cut short", DefaultCulture(0.25), {0.0, 20}},
+      {"default", WithMaintenance(0.25), {}},
+      {"no maintenance, lag", WithMaintenance(0.0), {2.5, std::nullopt}},
+      {"cut short", WithMaintenance(0.25), {0.0, 20}},
       {"other culture", {0.01, 2.0, 0.9, 0.012, 0.5, 0.1}, {1.0, std::nullopt}},
   };
   for (const auto& c : cultures) {
@@ -164,7 +164,7 @@ TEST(WriteRunTableCsv, IsTheTableOfTheWindowsSeries) {
 // A long run per minute goes to the writer in pieces of bounded size, whose
 // sum is the whole table.
 TEST(WriteRunTableCsv, WritesPiecesOfBoundedSize) {
-  const GrowthParameters slow = DefaultCulture(0.0001);
+  const GrowthParameters slow = WithMaintenance(0.0001);
   const RunOptions options{0.0, 3000};
   const PlannedRun length = PlanRun(slow, SeriesMode::kRun, options);
   ASSERT_EQ(length.steps, 180000);
@@ -184,7 +184,7 @@ TEST(WriteRunTableCsv, WritesPiecesOfBoundedSize) {
 
 // A floating-point fault in the series is raised before the first row.
 TEST(WriteRunTableCsv, FaultBeforeTheFirstRow) {
-  const GrowthParameters culture = DefaultCulture(0.25);
+  const GrowthParameters culture = WithMaintenance(0.25);
   PlannedRun length = PlanRun(culture, SeriesMode::kRun);
   GrowthParameters overflowing = culture;
   overflowing.gamma = 1e-320;
@@ -209,7 +209,7 @@ TEST(RunTableCsv, HeaderThenOneRecordPerRowWithCrLf) {
 // ---- Spreadsheet in the regional settings -----------------------------------
 
 const std::vector<RunTableRow> kTwoRows{{0.0, 0.0046, 0.6}, {1.0, 5.209958485154042e-06, 0.0}};
-const TableCulture kColi{"Escherichia coli", "glucose", DefaultCulture(0.25)};
+const TableCulture kColi{"Escherichia coli", "glucose", WithMaintenance(0.25)};
 
 TEST(SpreadsheetTable, DecimalCommaWithSemicolons) {
   EXPECT_EQ(SpreadsheetTable(kTwoRows, kColi, {",", "."}),
@@ -258,7 +258,7 @@ TEST(SpreadsheetTable, NamesStayTextAndInTheirCell) {
       {"empty", "", ""},
   };
   for (const auto& c : cases) {
-    const TableCulture culture{c.typed, "glucose", DefaultCulture(0.25)};
+    const TableCulture culture{c.typed, "glucose", WithMaintenance(0.25)};
     const std::string table = SpreadsheetTable({}, culture, {",", "."});
     EXPECT_TRUE(table.starts_with("\xEF\xBB\xBF" "Bacteria;" + std::string(c.field) + "\r\n"))
         << c.name << ": " << table;

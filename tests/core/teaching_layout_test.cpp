@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "graph/plot/plot_label_places.h"
+#include "tests/core/cultures.h"
 
 namespace kelvox {
 namespace {
 
 const NumberSeparators kPoint{".", ","};
-const GrowthParameters kDefaults{0.0046, 0.6, 1.35, 0.004, 0.23, 0.25};
 // Eight pixels a character, lines 15 pixels high.
 const TextMeasure kMeasure{[](const std::string& text) {
                              int32_t characters = 0;
@@ -19,19 +19,6 @@ const TextMeasure kMeasure{[](const std::string& text) {
                              return characters * 8;
                            },
                            15};
-
-GrowthParameters WithMaintenance(double m) {
-  GrowthParameters p = kDefaults;
-  p.m = m;
-  return p;
-}
-
-GrowthParameters MlThirtyOnGlucose() {
-  GrowthParameters p = kDefaults;
-  p.r = 0.8;
-  p.a = 0.000035;
-  return p;
-}
 
 std::vector<std::string> Labels(const ValueAxis& axis) {
   std::vector<std::string> labels;
@@ -58,13 +45,13 @@ TEST(UnitsNamed, ReadsTheNamesUnitsNameWrites) {
 }
 
 TEST(InUnits, NormalisesWithTheDesignedGraphsDivisions) {
-  const PlannedRun real = PlanGrowthRun(kDefaults, SeriesMode::kRun);
-  const PlannedRun graph = PlanGrowthRun(kDefaults, SeriesMode::kGraph);
-  const ShownRun design = InUnits(real, kDefaults, GraphUnits::kDesign);
+  const PlannedRun real = PlanGrowthRun(kDesignedCulture, SeriesMode::kRun);
+  const PlannedRun graph = PlanGrowthRun(kDesignedCulture, SeriesMode::kGraph);
+  const ShownRun design = InUnits(real, kDesignedCulture, GraphUnits::kDesign);
   EXPECT_EQ(design.time, graph.time);
   EXPECT_EQ(design.bacteria, graph.bacteria);
   EXPECT_EQ(design.nutrient, graph.nutrient);
-  const ShownRun same = InUnits(real, kDefaults, GraphUnits::kReal);
+  const ShownRun same = InUnits(real, kDesignedCulture, GraphUnits::kReal);
   EXPECT_EQ(same.bacteria, real.bacteria);
 }
 
@@ -90,7 +77,7 @@ TEST(LayOutTeachingPlot, GivesRoundAxesForEachUnitAndScale) {
                                              "0.35", "0.40", "0.45", "0.50", "0.55", "0.60"};
   const LayoutCase cases[] = {
       {"defaults, real units",
-       kDefaults,
+       kDesignedCulture,
        real,
        {90, 1050, 60, 545},
        {"0.00", "0.01", "0.02", "0.03", "0.04", "0.05", "0.06", "0.07", "0.08", "0.09", "0.10",
@@ -98,14 +85,14 @@ TEST(LayOutTeachingPlot, GivesRoundAxesForEachUnitAndScale) {
        nutrient,
        byTwo},
       {"defaults, real units, log",
-       kDefaults,
+       kDesignedCulture,
        realLog,
        {90, 1050, 60, 545},
        {"10⁻⁶", "10⁻⁵", "10⁻⁴", "0.001", "0.01", "0.1", "1"},
        nutrient,
        byTwo},
       {"defaults, normalised with marks",
-       kDefaults,
+       kDesignedCulture,
        marks,
        {90, 1100, 60, 545},
        {"0", "20", "40", "60", "80", "100", "120", "140", "160"},
@@ -156,10 +143,10 @@ TEST(LayOutTeachingPlot, GivesRoundAxesForEachUnitAndScale) {
 
 TEST(LayOutTeachingPlot, KeptRunsShareTheAxes) {
   const GraphOptions real{GraphUnits::kReal, false, false, false};
-  const PlannedRun current = PlanGrowthRun(kDefaults, SeriesMode::kRun);
+  const PlannedRun current = PlanGrowthRun(kDesignedCulture, SeriesMode::kRun);
   const PlannedRun kept = PlanGrowthRun(WithMaintenance(0.0), SeriesMode::kRun);
   const TeachingLayout layout =
-      LayOutTeachingPlot({InUnits(current, kDefaults, GraphUnits::kReal),
+      LayOutTeachingPlot({InUnits(current, kDesignedCulture, GraphUnits::kReal),
                           InUnits(kept, WithMaintenance(0.0), GraphUnits::kReal)},
                          real, 1140, 600, kMeasure, kPoint);
   // The kept run without maintenance reaches 0.1431 g/l, above the current 0.1162.
@@ -176,9 +163,9 @@ TEST(LayOutTeachingPlot, KeptRunsShareTheAxes) {
 
 TEST(TimeAtX, InvertsTimeXAndHoldsToTheAxis) {
   const GraphOptions real{GraphUnits::kReal, false, false, false};
-  const PlannedRun run = PlanGrowthRun(kDefaults, SeriesMode::kRun);
-  const TeachingLayout layout = LayOutTeachingPlot({InUnits(run, kDefaults, GraphUnits::kReal)},
-                                                   real, 1140, 600, kMeasure, kPoint);
+  const PlannedRun run = PlanGrowthRun(kDesignedCulture, SeriesMode::kRun);
+  const TeachingLayout layout = LayOutTeachingPlot(
+      {InUnits(run, kDesignedCulture, GraphUnits::kReal)}, real, 1140, 600, kMeasure, kPoint);
   EXPECT_DOUBLE_EQ(TimeAtX(layout, 570), 21.5);
   EXPECT_DOUBLE_EQ(TimeAtX(layout, 10), 0.0);
   EXPECT_DOUBLE_EQ(TimeAtX(layout, 1130), 43.0);

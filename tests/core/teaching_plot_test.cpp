@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "graph/plot/plot_label_places.h"
+#include "tests/core/cultures.h"
 
 namespace kelvox {
 namespace {
 
 const NumberSeparators kPoint{".", ","};
 const NumberSeparators kComma{",", "."};
-const GrowthParameters kDefaults{0.0046, 0.6, 1.35, 0.004, 0.23, 0.25};
 const TextMeasure kMeasure{[](const std::string& text) {
                              int32_t characters = 0;
                              for (const char c : text) characters += (c & 0xC0) != 0x80;
@@ -22,7 +22,7 @@ const TextMeasure kMeasure{[](const std::string& text) {
                            15};
 
 GrowthParameters With(double r, double a, double m) {
-  GrowthParameters p = kDefaults;
+  GrowthParameters p = kDesignedCulture;
   p.r = r;
   p.a = a;
   p.m = m;
@@ -38,7 +38,7 @@ TEST(MarkTexts, GiveTheFormulaAndItsValue) {
   EXPECT_EQ(LevelledOffText(2.6, kComma), "levelled off at t = 2,60 h (within 1 % of N0 + γ·S0)");
   // μ(S0) = 1.35·0.6 / 0.604 = 1.3411; less m, 1.0911 per h, 1.0911 / ln 10 =
   // 0.4738 decades per h, ln 2 / 1.0911 = 0.6353 h.
-  EXPECT_EQ(SlopeText(kDefaults, kPoint),
+  EXPECT_EQ(SlopeText(kDesignedCulture, kPoint),
             "slope at the start μ(S0) − m = 1.09 per h, 0.474 decades per h; "
             "doubling time ln 2 / (μ(S0) − m) = 0.635 h");
   // Zymomonas mobilis: μ(S0) = 0.6 / 1.1 = 0.5455, ln 2 / 0.5455 = 1.271 h.
@@ -66,16 +66,20 @@ const GraphOptions kEverything{GraphUnits::kReal, true, true, true};
 const GraphOptions kNormalisedEverything{GraphUnits::kDesign, true, true, true};
 
 const PictureCase kPictures[] = {
-    {"defaults, everything", kDefaults, kEverything, {}},
+    {"defaults, everything", kDesignedCulture, kEverything, {}},
     {"m = 0, everything", With(1.35, 0.004, 0.0), kEverything, {}},
     {"ML30, normalised, everything", With(0.8, 0.000035, 0.25), kNormalisedEverything, {}},
-    {"defaults, marks only", kDefaults, {GraphUnits::kDesign, false, true, false}, {}},
+    {"defaults, marks only", kDesignedCulture, {GraphUnits::kDesign, false, true, false}, {}},
     {"five kept runs",
-     kDefaults,
+     kDesignedCulture,
      kEverything,
      {With(1.35, 0.004, 0.0), With(0.8, 0.000035, 0.25), With(1.0, 0.5, 0.1),
       With(0.435, 27.05, 0.25), With(1.35, 0.004, 0.5)}},
-    {"lag of 2 h, everything, one kept run", kDefaults, kEverything, {kDefaults}, 2.0},
+    {"lag of 2 h, everything, one kept run",
+     kDesignedCulture,
+     kEverything,
+     {kDesignedCulture},
+     2.0},
 };
 
 TeachingScene SceneOf(const PictureCase& c) {

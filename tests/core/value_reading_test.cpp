@@ -4,16 +4,16 @@
 
 #include "graph/plot/kept_runs.h"
 #include "graph/plot/title_lines.h"
+#include "tests/core/cultures.h"
 
 namespace kelvox {
 namespace {
 
 const NumberSeparators kPoint{".", ","};
 const NumberSeparators kComma{",", "."};
-const GrowthParameters kDefaults{0.0046, 0.6, 1.35, 0.004, 0.23, 0.25};
 
 TEST(ReadingAt, ReadsTheNearestSeriesPoint) {
-  const PlannedRun run = PlanGrowthRun(kDefaults, SeriesMode::kRun);
+  const PlannedRun run = PlanGrowthRun(kDesignedCulture, SeriesMode::kRun);
   const struct {
     double time;
     size_t index;
@@ -22,7 +22,7 @@ TEST(ReadingAt, ReadsTheNearestSeriesPoint) {
       {20.5, 1230}, {43.0, 2580}, {50.0, 2580},         {-3.0, 0},
   };
   for (const auto& c : cases) {
-    const ValueReading reading = ReadingAt(run, kDefaults, 0.0, c.time);
+    const ValueReading reading = ReadingAt(run, kDesignedCulture, 0.0, c.time);
     EXPECT_EQ(reading.t, run.time[c.index]) << c.time;
     EXPECT_EQ(reading.N, run.bacteria[c.index]) << c.time;
     EXPECT_EQ(reading.S, run.nutrient[c.index]) << c.time;
@@ -30,8 +30,8 @@ TEST(ReadingAt, ReadsTheNearestSeriesPoint) {
     EXPECT_EQ(reading.mu, 1.35 * S / (0.004 + S)) << c.time;
     EXPECT_EQ(reading.net, 1.35 * S / (0.004 + S) - 0.25) << c.time;
   }
-  EXPECT_EQ(ReadingAt(run, kDefaults, 0.0, 1.0).phase, GrowthPhase::kGrowth);
-  EXPECT_EQ(ReadingAt(run, kDefaults, 0.0, 30.0).phase, GrowthPhase::kDecline);
+  EXPECT_EQ(ReadingAt(run, kDesignedCulture, 0.0, 1.0).phase, GrowthPhase::kGrowth);
+  EXPECT_EQ(ReadingAt(run, kDesignedCulture, 0.0, 30.0).phase, GrowthPhase::kDecline);
 }
 
 // Zymomonas mobilis without maintenance after a lag of 2 h: N stays at N0
@@ -86,9 +86,9 @@ TEST(ReadingText, TinyBiomassKeepsItsDigits) {
 }
 
 TEST(KeptRunName, NamesTheOrganismAndWhatDiffers) {
-  GrowthParameters noMaintenance = kDefaults;
+  GrowthParameters noMaintenance = kDesignedCulture;
   noMaintenance.m = 0.0;
-  GrowthParameters other = kDefaults;
+  GrowthParameters other = kDesignedCulture;
   other.r = 0.8;
   other.a = 0.000035;
   const GrowthParameters everything{0.01, 1.5, 0.5, 0.25, 0.5, 0.1};
@@ -96,7 +96,7 @@ TEST(KeptRunName, NamesTheOrganismAndWhatDiffers) {
   const RunOptions none;
   const RunOptions lagOfTwo{2.0, std::nullopt};
   const RunOptions endAtTwenty{0.0, 20};
-  const KeptRun current{kDefaults, {}, "Escherichia coli", none};
+  const KeptRun current{kDesignedCulture, {}, "Escherichia coli", none};
   const KeptRun zymomonasNow{zymomonas, {}, "Zymomonas mobilis", none};
   const KeptRun zymomonasLagged{zymomonas, {}, "Zymomonas mobilis", lagOfTwo};
   const struct {
@@ -117,11 +117,12 @@ TEST(KeptRunName, NamesTheOrganismAndWhatDiffers) {
       {"a lag", zymomonasLagged, zymomonasNow, kComma, "Zymomonas mobilis, lag 2 h"},
       {"without the current lag", zymomonasNow, zymomonasLagged, kPoint,
        "Zymomonas mobilis, no lag"},
-      {"without the current end", {kDefaults, {}, "Escherichia coli", none},
-       {kDefaults, {}, "Escherichia coli", endAtTwenty}, kPoint, "Escherichia coli, no end hour"},
-      {"nothing differs", {kDefaults, {}, "Escherichia coli", none}, current, kPoint,
+      {"without the current end", {kDesignedCulture, {}, "Escherichia coli", none},
+       {kDesignedCulture, {}, "Escherichia coli", endAtTwenty}, kPoint,
+       "Escherichia coli, no end hour"},
+      {"nothing differs", {kDesignedCulture, {}, "Escherichia coli", none}, current, kPoint,
        "Escherichia coli"},
-      {"nothing and no name", {kDefaults, {}, "", none}, current, kPoint, "same parameters"},
+      {"nothing and no name", {kDesignedCulture, {}, "", none}, current, kPoint, "same parameters"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(KeptRunName(c.kept, c.current, c.separators), c.text) << c.name;
@@ -131,7 +132,7 @@ TEST(KeptRunName, NamesTheOrganismAndWhatDiffers) {
 TEST(KeepRun, KeepsTheFiveNewest) {
   std::vector<KeptRun> kept;
   for (int i = 1; i <= 7; ++i) {
-    GrowthParameters p = kDefaults;
+    GrowthParameters p = kDesignedCulture;
     p.m = i;
     KeepRun(kept, {p, {}, "", {}});
   }
