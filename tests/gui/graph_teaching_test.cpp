@@ -432,18 +432,33 @@ class GraphTeachingTest : public QObject {
                       PlotItem{line}) != Picture().picture.items.end());
   }
 
+  // At the left edge the run has not begun: N0 = 0.0046, S0 = 0.6 and
+  // μ(S0) = r·S0 / (a + S0), worked out by hand to four significant digits:
+  // 1.35·0.6 / 0.604 = 1.34106, 0.8·0.6 / 0.600035 = 0.799953.
   void valuesUnderTheMouseComeFromTheSeries_data() {
     QTest::addColumn<Culture>("culture");
-    QTest::newRow("defaults") << kDefaults;
-    QTest::newRow("m = 0") << kNoMaintenance;
-    QTest::newRow("ML30") << kMlThirty;
+    QTest::addColumn<QString>("atTheStart");
+    QTest::newRow("defaults") << kDefaults
+                              << QStringLiteral("t = 0.00 h\nN = 0.004600 g/l\nS = 0.6000 g/l\n"
+                                                "μ(S) = 1.341 per h\nμ(S) − m = 1.091 per h\n"
+                                                "phase: growth");
+    QTest::newRow("m = 0") << kNoMaintenance
+                           << QStringLiteral("t = 0.00 h\nN = 0.004600 g/l\nS = 0.6000 g/l\n"
+                                             "μ(S) = 1.341 per h\nμ(S) − m = 1.341 per h\n"
+                                             "phase: growth");
+    QTest::newRow("ML30") << kMlThirty
+                          << QStringLiteral("t = 0.00 h\nN = 0.004600 g/l\nS = 0.6000 g/l\n"
+                                            "μ(S) = 0.8000 per h\nμ(S) − m = 0.5500 per h\n"
+                                            "phase: growth");
   }
 
   void valuesUnderTheMouseComeFromTheSeries() {
     QFETCH(Culture, culture);
+    QFETCH(QString, atTheStart);
     OptionItem("mRealUnits")->trigger();
     OptionItem("mReadValues")->trigger();
     PlotCulture(culture);
+    QCOMPARE(Panel().ReadingTextAt(90), atTheStart);
     const PlannedRun run = PlanGrowthRun(ParametersOf(culture), SeriesMode::kRun);
     const GrowthParameters p = ParametersOf(culture);
     for (const int x : {90, 200, 333, 700, 1050}) {

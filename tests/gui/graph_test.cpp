@@ -351,26 +351,45 @@ class GraphTest : public QObject {
     QVERIFY(Dialogs().shown.empty());
   }
 
-  void invalidInputLeavesTheEarlierPlot_data() {
+  // A Graph command that fails shows its message and not the window. A value
+  // that fails its check stops it before anything is drawn: the earlier plot
+  // and captions stay. A culture that cannot be plotted fails once the plot is
+  // cleared and the captions are set: axes and titles stand, with no curve.
+  void failedGraphLeavesItsPlot_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("plot");
     QTest::newRow("zero biomass") << "edBacteria"
                                   << "0"
                                   << "message"
-                                  << "Initial bacteria biomass must be greater than 0!";
+                                  << "Initial bacteria biomass must be greater than 0!"
+                                  << "earlier";
     QTest::newRow("no number") << "edGrowthRate"
                                << "1.35"
                                << "error box"
-                               << "\"1.35\" is an invalid float.";
+                               << "\"1.35\" is an invalid float."
+                               << "earlier";
+    QTest::newRow("no end within the planning limit")
+        << "edMaintenance"
+        << "0,000000001"
+        << "message"
+        << "The culture does not come to its end within 10000 hours!"
+        << "cleared";
+    QTest::newRow("a * gamma too small to scale by") << "edHalfSaturation"
+                                                     << "1E-310"
+                                                     << "error box"
+                                                     << "Floating point overflow."
+                                                     << "cleared";
   }
 
-  void invalidInputLeavesTheEarlierPlot() {
+  void failedGraphLeavesItsPlot() {
     QFETCH(QString, field);
     QFETCH(QString, text);
     QFETCH(QString, kind);
     QFETCH(QString, message);
+    QFETCH(QString, plot);
     PressGraph();
     Graph().close();
     const QImage earlier = Plot().copy();
@@ -381,48 +400,20 @@ class GraphTest : public QObject {
     PressGraph();
     QCOMPARE(Dialogs().Texts(kind).size(), 1);
     QVERIFY(Dialogs().Texts(kind).front().startsWith(message));
-    QVERIFY(Plot() == earlier);
-    QCOMPARE(Graph().ui.stTitle->text(), title);
-    QCOMPARE(Graph().ui.stMonod->text(), model);
     QVERIFY(!Graph().isVisible());
-  }
-
-  void unplottableCultureLeavesTheClearedPlot_data() {
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("no end within the planning limit")
-        << "edMaintenance"
-        << "0,000000001"
-        << "message"
-        << "The culture does not come to its end within 10000 hours!";
-    QTest::newRow("a * gamma too small to scale by") << "edHalfSaturation"
-                                                     << "1E-310"
-                                                     << "error box"
-                                                     << "Floating point overflow.";
-  }
-
-  void unplottableCultureLeavesTheClearedPlot() {
-    QFETCH(QString, field);
-    QFETCH(QString, text);
-    QFETCH(QString, kind);
-    QFETCH(QString, message);
-    PressGraph();
-    Graph().close();
-    Main().ui.edBacteriaName->setText(QStringLiteral("Other bacteria"));
-    Main().findChild<QLineEdit*>(field)->setText(text);
-    PressGraph();
-    QCOMPARE(Dialogs().Texts(kind).size(), 1);
-    QVERIFY(Dialogs().Texts(kind).front().startsWith(message));
-    QVERIFY(!Graph().isVisible());
-    QCOMPARE(Graph().ui.stTitle->text(),
-             QString::fromUtf8("Growth of \u2068Other bacteria\u2069 on \u2068glucose at 37 ºC\u2069."));
-    // Axes and titles drawn, no curve.
-    QCOMPARE(At(80, 560), kBlack);
-    QCOMPARE(At(90, 30), kBlack);
-    QVERIFY(PlotShowsText({6, 10}, QStringLiteral("Bacteria (*)"), QColor(kRed)));
-    QVERIFY(AllOf(QRect(QPoint(91, 20), QPoint(1138, 558)), kWhite));
+    if (plot == QLatin1String("earlier")) {
+      QVERIFY(Plot() == earlier);
+      QCOMPARE(Graph().ui.stTitle->text(), title);
+      QCOMPARE(Graph().ui.stMonod->text(), model);
+    } else {
+      QCOMPARE(Graph().ui.stTitle->text(),
+               QString::fromUtf8(
+                   "Growth of \u2068Other bacteria\u2069 on \u2068glucose at 37 ºC\u2069."));
+      QCOMPARE(At(80, 560), kBlack);
+      QCOMPARE(At(90, 30), kBlack);
+      QVERIFY(PlotShowsText({6, 10}, QStringLiteral("Bacteria (*)"), QColor(kRed)));
+      QVERIFY(AllOf(QRect(QPoint(91, 20), QPoint(1138, 558)), kWhite));
+    }
   }
 
   // Values that underflow on the normalised scale make its maximum 0: the
