@@ -6,6 +6,9 @@
 #include <QLayout>
 #include <QShortcut>
 
+#include "app/display_size_menu.h"
+#include "app/language_menu.h"
+#include "app/run_data_export.h"
 #include "app/series_arrays.h"
 #include "app/stored_run_options.h"
 #include "app/support/accessibility.h"
@@ -55,8 +58,6 @@ TfKelvox::~TfKelvox() = default;
 void TfKelvox::ConnectCommands() {
   ConnectMenuItem(ui.mFileNew, this, &TfKelvox::mFileNewClick);
   ConnectMenuItem(ui.mFileReset, this, &TfKelvox::mFileResetClick);
-  ConnectMenuItem(ui.mFileExport, this, &TfKelvox::mFileExportClick);
-  ConnectMenuItem(ui.mFileExportMinutes, this, &TfKelvox::mFileExportMinutesClick);
   ConnectMenuItem(ui.mFileExit, this, &TfKelvox::mFileExitClick);
   ConnectMenuItem(ui.mSettingsMaintenance0, this, &TfKelvox::mSettingsMaintenance0Click);
   ConnectMenuItem(ui.mSettingsTimeAuto, this, &TfKelvox::mSettingsTimeAutoClick);
@@ -87,8 +88,10 @@ void TfKelvox::ConnectCommands() {
   auto* readOutKey = new QShortcut(ReadOutKey(), this);
   connect(readOutKey, &QShortcut::activated, this, [this] { SpeakReadOuts(); });
   ConnectGrowthHint();
-  ConnectLanguageMenu();
-  ConnectDisplaySizeMenu();
+  // The features of their own, children of the window.
+  new RunDataExport(*this, ui, runOptions);
+  new LanguageMenu(*this, ui);
+  displaySizeMenu = new DisplaySizeMenu(*this, ui);
 }
 
 void TfKelvox::FormCreate() {

@@ -10,9 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "app/rules/display_scale.h"
 #include "app/rules/frame_values.h"
-#include "app/rules/run_table.h"
 #include "model/growth_parameters.h"
 #include "model/run_options.h"
 #include "params/rules/sample_file.h"
@@ -21,6 +19,7 @@
 namespace kelvox {
 
 class AboutNotice;
+class DisplaySizeMenu;
 class LessonButtons;
 class CulturePictures;
 
@@ -40,6 +39,8 @@ class TfKelvox : public QMainWindow {
   CulturePictures* imCulture = nullptr;
   QTimer tiBacteria;
   std::unique_ptr<AboutNotice> pnAbout;
+  // Settings > Display size, a child of the window.
+  DisplaySizeMenu* displaySizeMenu = nullptr;
   // The lesson buttons of About this sample, made at its first use; they live
   // in the help window and go with it.
   QPointer<LessonButtons> lessons;
@@ -49,16 +50,10 @@ class TfKelvox : public QMainWindow {
   void SetRunOptions(const RunOptions& options);
   void mFileNewClick();
   void mFileResetClick();
-  void mFileExportClick();
-  void mFileExportMinutesClick();
   void mFileExitClick();
   void mSettingsMaintenance0Click();
   void mSettingsTimeAutoClick();
   void mSettingsTimeCustomClick();
-  void mSettingsLanguageClick(const QString& code);
-  void mSettingsDisplayClick(DisplaySize choice);
-  // The Display size item's text without any mark.
-  QString DisplaySizeItemText(DisplaySize choice) const;
   void mSettingsEndAtClick();
   void mSettingsLagClick();
   void mHelpBacteriaClick();
@@ -79,24 +74,15 @@ class TfKelvox : public QMainWindow {
 
   void ConnectCommands();
   void ConnectGrowthHint();
-  void ConnectLanguageMenu();
-  // The language items with their codes; the system's language has none.
-  std::array<std::pair<QAction*, QString>, 5> LanguageItems() const;
-  void TickLanguage(const QString& code);
   // Shows the hint for values with which the biomass can only decline, and
   // gives back its text, empty when there is none, to be told with the command.
   std::string ShowGrowthHint(const GrowthParameters& parameters);
-  void ConnectDisplaySizeMenu();
-  std::array<std::pair<QAction*, DisplaySize>, 6> DisplaySizeItems() const;
-  void TickDisplaySize(DisplaySize choice);
-  void MarkDisplaySizesThatDoNotFit();
   void WriteInitialNumbers();
   // `whatItShows` names the help window for a screen reader, with %1 for
   // its title.
   void ShowHelpFile(const QString& fileName, const QString& whatItShows);
   void ShowHelpText(const QString& text, const QString& whatItShows);
   void SetRunParameters(const GrowthParameters& parameters);
-  void ExportRunData(RowSpacing spacing);
   void StartRun();
   void StopRun();
   // Tells a listening screen reader what the run does, once.

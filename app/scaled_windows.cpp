@@ -15,6 +15,7 @@
 #include <cmath>
 #include <utility>
 
+#include "app/display_size_menu.h"
 #include "app/kelvox_main.h"
 #include "app/support/culture_pictures.h"
 #include "app/support/dialogs.h"
@@ -140,9 +141,9 @@ int32_t ApplyStoredDisplaySize() {
   const PixelSize designed = LargestDesignedWindow();
   DisplaySize choice = StoredDisplaySize();
   if (!DisplaySizeFits(choice, designed, {area.width, area.height})) {
-    const QString chosen = fKelvox->DisplaySizeItemText(choice);
+    const QString chosen = fKelvox->displaySizeMenu->ItemText(choice);
     choice = DisplaySize::kAutomatic;
-    fKelvox->mSettingsDisplayClick(choice);
+    fKelvox->displaySizeMenu->Choose(choice);
     CurrentDialogs().ShowErrorMessage(
         QCoreApplication::translate("Kelvox", "Display size"),
         QCoreApplication::translate("Kelvox",
