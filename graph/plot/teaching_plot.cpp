@@ -333,8 +333,8 @@ TeachingPicture DrawTeachingPicture(const TeachingScene& scene, int32_t width, i
     const int32_t captionWidth = measure.width(caption);
     const int32_t textX =
         x - kMarkGap - captionWidth >= f.left ? x - kMarkGap - captionWidth : x + kMarkGap;
-    builder.PlacedText({textX, (f.top + f.bottom) / 2, captionWidth, measure.height}, caption, kLagColour,
-                       height);
+    builder.PlacedText({textX, (f.top + f.bottom) / 2, captionWidth, measure.height}, caption,
+                       kLagColour, height);
   }
 
   for (size_t k = 1; k < runs.size(); ++k) {

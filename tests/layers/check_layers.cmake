@@ -3,8 +3,10 @@
 # Every .h and .cpp file below the ROOTS (as one tree: the same relative path in
 # two roots is one file) must lie in a layer of LAYERS, or in a folder that it
 # names as outside; build trees (build*) and hidden folders are no part of the
-# program either. Each allowed upward include must still be made, so that the
-# list of them stays exact.
+# program either. An allowance names the file it allows, or a layer's folder for
+# any file of that layer itself (not of a folder below it that is a layer of its
+# own). Each allowed upward include must still be made, so that the list of
+# them stays exact.
 cmake_minimum_required(VERSION 3.25)
 
 file(STRINGS "${LAYERS}" table_lines)
@@ -50,7 +52,9 @@ function(is_allowed from to result)
     string(REPLACE "|" ";" pair "${allow}")
     list(GET pair 0 allowed_from)
     list(GET pair 1 allowed_to)
-    if(to STREQUAL allowed_to AND (from STREQUAL allowed_from OR from MATCHES "^${allowed_from}/"))
+    layer_of("${to}" to_layer)
+    if((to STREQUAL allowed_to OR to_layer STREQUAL allowed_to) AND
+       (from STREQUAL allowed_from OR from MATCHES "^${allowed_from}/"))
       set(found "${allow}")
     endif()
   endforeach()
