@@ -125,10 +125,10 @@ void ScaleWindows(int32_t percent, PixelRect area) {
     ShowContentsScaled(window, scale,
                        window == fKelvox ? ScaledPictures::kDrawnAtScale
                                          : ScaledPictures::kResampled);
-    const QPoint designed = window->property("designPosition").toPoint();
+    const QPoint designedPlace = window->property("designPosition").toPoint();
     const PixelSize size = SizeOf(window);
     const PixelPoint place =
-        PlaceInside({Scaled(designed.x(), scale), Scaled(designed.y(), scale)},
+        PlaceInside({Scaled(designedPlace.x(), scale), Scaled(designedPlace.y(), scale)},
                     {size.width + kWindowFrameAllowance.width,
                      size.height + kWindowFrameAllowance.height},
                     area);

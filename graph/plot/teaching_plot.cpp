@@ -349,11 +349,11 @@ TeachingPicture DrawTeachingPicture(const TeachingScene& scene, int32_t width, i
 
   if (!scene.kept.empty()) {
     picture.legend.push_back(Translated("Kelvox", "current values"));
-    const KeptRun current{
+    const KeptRun currentValues{
         scene.parameters, {}, scene.bacteriaName, RunOptions{scene.lagHours, scene.endAtHours}};
     for (size_t k = 0; k < scene.kept.size(); ++k) {
       picture.legend.push_back(std::to_string(k + 1) + ": " +
-                               KeptRunName(scene.kept[k], current, separators));
+                               KeptRunName(scene.kept[k], currentValues, separators));
     }
     DrawLegend(builder, picture.legend, legendRoom);
   }
