@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "params/rules/number_text.h"
+#include "tests/core/source_files.h"
 
 namespace kelvox {
 
@@ -72,7 +73,8 @@ TEST(SampleLessons, OfEverySampleFile) {
     std::string bacteria, nutrient;
     double r = 0, a = 0;
     SampleNotes notes;
-    ReadSampleFile(std::string("samples/") + c.file, bacteria, nutrient, r, a, notes);
+    ReadSampleFile(SourceFile(std::string("samples/") + c.file).string(), bacteria, nutrient, r, a,
+                   notes);
     EXPECT_EQ(SampleLessons(notes), c.lessons) << c.file;
   }
 }
