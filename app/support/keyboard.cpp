@@ -12,7 +12,6 @@
 #include <QShortcut>
 #include <QTimer>
 
-#include "app/kelvox_main.h"
 #include "app/support/announcement.h"
 #include "ui_kelvox_main.h"
 
@@ -133,11 +132,17 @@ void AssignCloseKey(QAbstractButton* close) {
   QObject::connect(escape, &QShortcut::activated, close, &QAbstractButton::click);
 }
 
+// The program's one main window, found among its windows: the helpers of
+// every window lie below the main window and name no class of it.
 void ReturnToMainWindow() {
-  if (fKelvox == nullptr || !fKelvox->isVisible()) return;
-  fKelvox->raise();
-  fKelvox->activateWindow();
-  TellFocusOnActivation(fKelvox);
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    auto* main = qobject_cast<QMainWindow*>(window);
+    if (main == nullptr || !main->isVisible()) continue;
+    main->raise();
+    main->activateWindow();
+    TellFocusOnActivation(main);
+    return;
+  }
 }
 
 void SetCaption(QAbstractButton* button, const QString& caption) {
