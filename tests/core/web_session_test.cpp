@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "params/rules/text_file.h"
+#include "tests/core/source_files.h"
 
 namespace kelvox::web {
 namespace {
@@ -144,6 +145,7 @@ TEST(WebSession, GrowthHintForARateNotAboveMaintenance) {
 }
 
 TEST(WebSession, BundledSamplesAndReset) {
+  const InSourceRoot inSourceRoot;
   WebSession session = DesignedSession();
   const std::vector<std::string> names = session.SampleFiles();
   ASSERT_FALSE(names.empty());
@@ -263,6 +265,7 @@ TEST(WebSession, LayoutScaledWhileTheTextStaysReadable) {
 }
 
 TEST(WebSession, HelpAndAbout) {
+  const InSourceRoot inSourceRoot;
   const WebSession session = DesignedSession();
   const TextReply help = session.BacteriaHelpText();
   EXPECT_EQ(help.message.text, "");
