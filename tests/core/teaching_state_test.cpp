@@ -6,11 +6,11 @@
 
 #include "graph/plot/designed_plot.h"
 #include "graph/plot/plot_geometry.h"
+#include "tests/core/cultures.h"
 
 namespace kelvox {
 namespace {
 
-const GrowthParameters kDefaults{0.0046, 0.6, 1.35, 0.004, 0.23, 0.25};
 const TextMeasure kMeasure{
     [](const std::string& text) { return static_cast<int32_t>(text.size()) * 7; }, 15};
 constexpr int32_t kWidth = 1140;
@@ -24,8 +24,8 @@ struct Plotted {
 
   Plotted() {
     ClearGraph(designed, kWidth, kHeight);
-    state.Plotted(kDefaults, {}, "Escherichia coli",
-                  PlanGrowthRun(kDefaults, SeriesMode::kGraph, {}), designed);
+    state.Plotted(kDesignedCulture, {}, "Escherichia coli",
+                  PlanGrowthRun(kDesignedCulture, SeriesMode::kGraph, {}), designed);
   }
 };
 
