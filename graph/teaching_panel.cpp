@@ -55,12 +55,8 @@ TeachingPanel::TeachingPanel(TfKelvoxG& window)
                      QCoreApplication::translate("TfKelvoxG", "Show values under the mouse"))),
       window_(window),
       plot_(window.ui.imGraph),
-      options_(LoadGraphOptions()),
-      designedTitleGeometry_(window.ui.stTitle->geometry()),
-      designedTitleStyle_(window.ui.stTitle->styleSheet()) {
+      options_(LoadGraphOptions()) {
   Ui::TfKelvoxG& ui = window.ui;
-  ui.stTitle->ensurePolished();
-  designedTitleFont_ = ui.stTitle->font();
   ui.btTeaching->setMenu(menu);
   ConnectMenuItem(mRealUnits, this, &TeachingPanel::mRealUnitsClick);
   ConnectMenuItem(mLogScale, this, &TeachingPanel::mLogScaleClick);
@@ -72,6 +68,14 @@ TeachingPanel::TeachingPanel(TfKelvoxG& window)
   ui.btClearKept->setEnabled(false);
   plot_->installEventFilter(this);
   ShowOptions();
+}
+
+void TeachingPanel::TakeDesignedTitle() {
+  QLabel& title = *window_.ui.stTitle;
+  designedTitleGeometry_ = title.geometry();
+  designedTitleStyle_ = title.styleSheet();
+  title.ensurePolished();
+  designedTitleFont_ = title.font();
 }
 
 void TeachingPanel::UseOptions(const GraphOptions& options) {
