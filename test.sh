@@ -2,13 +2,18 @@
 # Installs what is missing, builds everything and runs every test: the unit and
 # window tests, the same again built with AddressSanitizer and UBSan (leaks
 # checked at the end of every test program), the smoke test on Xvfb, each fuzz
-# target for a bounded time, and the core's tests built for WebAssembly (run
+# target for a bounded time, the core's tests built for WebAssembly (run
 # under Node.js) and for Windows (run under Wine), whose numbers and messages
-# must equal the native build's. One CTest run reports them all.
+# must equal the native build's, and the web page in a real browser. One CTest
+# run reports them all.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 "$root/scripts/install-deps.sh" test
-for tree in main asan fuzz wasm windows; do
+# The browser tests' modules, exactly as the lock file names them.
+if [[ ! "$root/web/node_modules/.package-lock.json" -nt "$root/web/package-lock.json" ]]; then
+  (cd "$root/web" && npm ci --no-audit --no-fund)
+fi
+for tree in main asan fuzz wasm windows web; do
   echo "== building $tree"
   log="$root/build-$tree.log"
   if ! "$root/scripts/build.sh" "$tree" >"$log" 2>&1; then
@@ -20,7 +25,7 @@ done
 
 all="$root/build-all"
 mkdir -p "$all"
-printf 'subdirs("%s" "%s" "%s" "%s" "%s")\n' "$root/build" "$root/build-asan" "$root/build-fuzz" \
-  "$root/build-wasm" "$root/build-windows" > "$all/CTestTestfile.cmake"
+printf 'subdirs("%s" "%s" "%s" "%s" "%s" "%s")\n' "$root/build" "$root/build-asan" "$root/build-fuzz" \
+  "$root/build-wasm" "$root/build-windows" "$root/build-web" > "$all/CTestTestfile.cmake"
 cd "$all"
 ctest --output-on-failure -j "$(nproc)"

@@ -6,30 +6,20 @@
 #include "app/dialogs.h"
 #include "model/invalid_data_error.h"
 #include "app/file_output.h"
+#include "params/message_text.h"
 
 namespace kelvox {
 
-QString ErrorBoxText(const std::string& message) {
-  QString text = QString::fromStdString(message);
-  if (!text.endsWith(QLatin1Char('.'))) text += QLatin1Char('.');
-  return text + QStringLiteral("\n\n") +
-         QCoreApplication::translate("Kelvox", "Press OK to ignore and risk data corruption.") +
-         QLatin1Char('\n') +
-         QCoreApplication::translate("Kelvox", "Press Abort to kill the program.");
-}
-
 void ShowStandardErrorBox(const std::string& message) {
   Dialogs& dialogs = CurrentDialogs();
-  const auto answer =
-      dialogs.ShowErrorBox(QCoreApplication::applicationName(), ErrorBoxText(message));
+  const auto answer = dialogs.ShowErrorBox(QCoreApplication::applicationName(),
+                                           QString::fromStdString(ErrorBoxText(message)));
   if (answer == Dialogs::ErrorBoxAnswer::kAbort) dialogs.EndProgram();
 }
 
 void ShowInvalidData(const std::string& message) {
-  // Each language places the exclamation mark: French sets a narrow space before it.
-  CurrentDialogs().ShowErrorMessage(
-      QCoreApplication::translate("Kelvox", "Invalid data"),
-      QCoreApplication::translate("Kelvox", "%1!").arg(QString::fromStdString(message)));
+  CurrentDialogs().ShowErrorMessage(QCoreApplication::translate("Kelvox", "Invalid data"),
+                                    QString::fromStdString(InvalidDataText(message)));
 }
 
 void ShowCaughtError() noexcept {

@@ -6,9 +6,6 @@
 
 namespace kelvox {
 
-// The text of the standard error box for an error message.
-QString ErrorBoxText(const std::string& message);
-
 // Shows the standard error box for `message`; ends the program at once when the
 // user chooses Abort.
 void ShowStandardErrorBox(const std::string& message);

@@ -9,6 +9,13 @@
 
 namespace kelvox {
 
+// Number of bacterium pictures of the culture area.
+inline constexpr int kCulturePictures = 600;
+
+// The timer's interval in milliseconds until a run's first tick sets the run's
+// own.
+inline constexpr int kFirstFrameInterval = 10;
+
 // Width of the nutrient bar in pixels at the initial concentration.
 inline constexpr int32_t kNutrientBarWidth = 1150;
 

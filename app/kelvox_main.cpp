@@ -20,6 +20,7 @@
 #include "help/about_notice.h"
 #include "model/invalid_data_error.h"
 #include "params/initial_values.h"
+#include "params/input_box_text.h"
 #include "params/interval_setting.h"
 #include "params/number_text.h"
 
@@ -153,10 +154,9 @@ void TfKelvox::mSettingsTimeCustomClick() {
   ui.mSettingsTimeAuto->setChecked(false);
   ui.mSettingsTimeCustom->setChecked(true);
   const QString defaultText = QString::fromStdString(GeneralNumberText(iInterval / 1000.0));
-  const QString text = CurrentDialogs().InputBox(
-      QCoreApplication::translate("Kelvox", "Simulation time interval"),
-      QCoreApplication::translate("Kelvox", "Simulation time in sec for 1h real time"),
-      defaultText);
+  const InputBoxText box = IntervalBoxText();
+  const QString text = CurrentDialogs().InputBox(QString::fromStdString(box.caption),
+                                                 QString::fromStdString(box.prompt), defaultText);
   if (text.isEmpty()) return;
   int32_t interval = iInterval;
   const std::string error = IntervalFromSecondsText(text.toStdString(), interval);

@@ -24,13 +24,6 @@ class AboutNotice;
 class LessonButtons;
 class CulturePictures;
 
-// Number of bacterium pictures of the culture area.
-inline constexpr int kCulturePictures = 600;
-
-// The timer's interval in milliseconds until a run's first tick sets the run's
-// own.
-inline constexpr int kFirstFrameInterval = 10;
-
 // The tool tip of the read-out ΔN and its label: what the change is taken over.
 QString BiomassChangeExplanation();
 

@@ -17,6 +17,7 @@
 #include "app/announcement.h"
 #include "app/field_colour.h"
 #include "app/field_text.h"
+#include "app/frame_texts.h"
 #include "app/frame_values.h"
 #include "app/keyboard.h"
 #include "app/kelvox_main.h"
@@ -31,13 +32,6 @@
 namespace kelvox {
 
 namespace {
-
-// A number and its unit; both short enough to stay in the string's own buffer,
-// so the only allocation is the text handed to the read-out.
-QString ReadOutText(std::string number, const char* unit) {
-  number += unit;
-  return QString::fromStdString(number);
-}
 
 void SetWidth(QWidget* shape, int32_t width) {
   QRect geometry = shape->geometry();
@@ -133,8 +127,8 @@ void TfKelvox::tiBacteriaTimer() {
     AnnounceText(RunEndedText(iHours, SummariseSeries(aTime, aBacteria, aNutrient)));
     return;
   }
-  ShowReadOut(ui.edSimBacteria, ReadOutText(FixedPointText(aBacteria[iStep], 8), " g/l"));
-  ShowReadOut(ui.edSimNutrient, ReadOutText(FixedPointText(aNutrient[iStep], 6), " g/l"));
+  ShowReadOut(ui.edSimBacteria, QString::fromStdString(BiomassReadOut(aBacteria[iStep])));
+  ShowReadOut(ui.edSimNutrient, QString::fromStdString(NutrientReadOut(aNutrient[iStep])));
   if (iStep == 0) {
     ShowFirstFrame();
   } else {
@@ -149,11 +143,7 @@ void TfKelvox::tiBacteriaTimer() {
   AnnounceCultureChange(ui);
 }
 
-QString BiomassChangeExplanation() {
-  return QCoreApplication::translate(
-      "TfKelvox",
-      "ΔN: the change of the biomass over the last model minute, not over the hour shown");
-}
+QString BiomassChangeExplanation() { return QString::fromStdString(ChangeReadOutExplanation()); }
 
 // The time and the change of the biomass stay empty at the first frame.
 void TfKelvox::ShowFirstFrame() {
@@ -169,10 +159,9 @@ void TfKelvox::ShowFirstFrame() {
 
 void TfKelvox::ShowLaterFrame() {
   ShowReadOut(ui.edSimTime,
-              ReadOutText(FixedPointText(SimulatedHours(iStep, iSteps, iHours), 0), " h"));
+              QString::fromStdString(TimeReadOut(SimulatedHours(iStep, iSteps, iHours))));
   const double change = BiomassChange(aBacteria, iStep, iSteps);
-  ShowReadOut(ui.edSimBacteriaDiff,
-              change == 0 ? QString() : ReadOutText(FixedPointText(change, 8), " g/l"),
+  ShowReadOut(ui.edSimBacteriaDiff, QString::fromStdString(ChangeReadOut(change)),
               BiomassChangeExplanation());
   SetFieldColour(ui.edSimBacteriaDiff, TrendColour(BiomassChangeTrend(change)));
 }

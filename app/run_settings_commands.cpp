@@ -1,6 +1,5 @@
 // Settings > End the run at... and Settings > Lag phase...: each asks for its
 // value in an input box; the menu item is ticked while its setting is in use.
-#include <QCoreApplication>
 #include <QString>
 #include <string>
 
@@ -8,6 +7,7 @@
 #include "app/kelvox_main.h"
 #include "app/run_settings_store.h"
 #include "model/invalid_data_error.h"
+#include "params/input_box_text.h"
 #include "params/run_settings_text.h"
 
 namespace kelvox {
@@ -22,11 +22,9 @@ void TfKelvox::SetRunOptions(const RunOptions& options) {
 // value counts from the next Start or Graph.
 void TfKelvox::mSettingsEndAtClick() {
   const QString defaultText = QString::fromStdString(EndAtHoursText(runOptions.endAtHours));
-  const QString text = CurrentDialogs().InputBox(
-      QCoreApplication::translate("TfKelvox", "End the run at"),
-      QCoreApplication::translate("TfKelvox",
-                                  "Largest simulated time of a run in hours (empty for none)"),
-      defaultText);
+  const InputBoxText box = EndAtBoxText();
+  const QString text = CurrentDialogs().InputBox(QString::fromStdString(box.caption),
+                                                 QString::fromStdString(box.prompt), defaultText);
   RunOptions options = runOptions;
   const std::string error = EndAtHoursFromText(text.toStdString(), options.endAtHours);
   if (!error.empty()) throw InvalidDataError(error);
@@ -36,11 +34,9 @@ void TfKelvox::mSettingsEndAtClick() {
 
 void TfKelvox::mSettingsLagClick() {
   const QString defaultText = QString::fromStdString(LagHoursText(runOptions.lagHours));
-  const QString text = CurrentDialogs().InputBox(
-      QCoreApplication::translate("TfKelvox", "Lag phase"),
-      QCoreApplication::translate(
-          "TfKelvox", "Lag time in hours, before which the bacteria do not grow (0 for none)"),
-      defaultText);
+  const InputBoxText box = LagBoxText();
+  const QString text = CurrentDialogs().InputBox(QString::fromStdString(box.caption),
+                                                 QString::fromStdString(box.prompt), defaultText);
   RunOptions options = runOptions;
   const std::string error = LagHoursFromText(text.toStdString(), options.lagHours);
   if (!error.empty()) throw InvalidDataError(error);

@@ -1,54 +1,25 @@
 #include <QCoreApplication>
 #include <QFile>
-#include <stdexcept>
 
 #include "app/data_location.h"
 #include "app/kelvox_main.h"
 #include "help/about_notice.h"
 #include "help/kelvox_help.h"
 #include "help/lesson_buttons.h"
+#include "params/help_file.h"
+#include "params/message_text.h"
 #include "params/sample_lessons.h"
 #include "params/sample_notes.h"
-#include "params/text_file.h"
-#include "params/translated_text.h"
 
 namespace kelvox {
 
 namespace {
 
-// A help file that cannot be opened: missing, not readable, or no regular
-// file (a folder, a FIFO that would block, a device that never ends).
-class HelpFileError : public std::runtime_error {
- public:
-  explicit HelpFileError(const QString& fileName)
-      : std::runtime_error(QCoreApplication::translate("Kelvox", "Unable to open file \"%1\"")
-                               .arg(fileName)
-                               .toStdString()) {}
-};
-
-// The whole file, its bytes taken as UTF-8; every line end (CR LF, LF or a
-// lone CR) becomes a line feed, which the text box shows as a line break.
+// The whole file in its translation where there is one, its bytes taken as
+// UTF-8; the text box shows each line feed as a line break.
 QString ReadHelpText(const QString& fileName) {
-  const QString path =
-      QFile::decodeName(LocateTranslatedData(QFile::encodeName(fileName).toStdString()).c_str());
-  if (IsNoRegularFile(QFile::encodeName(path).toStdString())) throw HelpFileError(path);
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) throw HelpFileError(path);
-  const QByteArray bytes = file.read(static_cast<qint64>(kTextFileLimit) + 1);
-  if (static_cast<std::size_t>(bytes.size()) > kTextFileLimit)
-    throw std::runtime_error(Translated("Kelvox", kTextFileTooLarge));
-  QString text = QString::fromUtf8(bytes);
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return text;
-}
-
-QString AboutText() {
-  return QCoreApplication::translate(
-             "Kelvox", "Bacteria growth on 1 substrate (based on extended Monod model).") +
-         QStringLiteral("\r\r") +
-         QCoreApplication::translate(
-             "Kelvox", "Version 1.0 - Kelvox, a classroom simulation of bacterial growth");
+  return QString::fromStdString(
+      ReadHelpFile(LocateTranslatedData(QFile::encodeName(fileName).toStdString())));
 }
 
 }  // namespace
@@ -98,11 +69,12 @@ void TfKelvox::mHelpAboutClick() {
     pnAbout->hide();
     return;
   }
-  pnAbout->SetText(AboutText());
+  const QString about = QString::fromStdString(AboutText());
+  pnAbout->SetText(about);
   pnAbout->ShowNear(*this);
   // The notice leaves the keyboard where it is, so a screen reader would not
   // hear of it: its title and text are told.
-  QString told = pnAbout->accessibleName() + QLatin1Char(' ') + AboutText();
+  QString told = pnAbout->accessibleName() + QLatin1Char(' ') + about;
   AnnounceText(told.replace(QLatin1Char('\r'), QLatin1Char(' ')).simplified().toStdString());
 }
 

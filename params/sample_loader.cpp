@@ -1,6 +1,5 @@
 #include "params/sample_loader.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 #include <filesystem>
@@ -10,6 +9,7 @@
 #include "app/dialogs.h"
 #include "app/field_text.h"
 #include "app/kelvox_main.h"
+#include "params/input_box_text.h"
 #include "params/number_text.h"
 #include "params/sample_file.h"
 
@@ -40,7 +40,7 @@ std::string WithNativeSeparators(std::string_view path) {
 void TfKelvox::btSamplesClick() {
   const QString folder = QFile::decodeName(LocateData(WithNativeSeparators("./samples")).c_str());
   const std::optional<QString> fileName =
-      CurrentDialogs().OpenFile(QCoreApplication::translate("Kelvox", "Open samples file"), folder);
+      CurrentDialogs().OpenFile(QString::fromStdString(SamplesDialogTitle()), folder);
   if (!fileName) return;
   const std::string file = QFile::encodeName(*fileName).toStdString();
   loadedSampleNotes = LoadSampleFile(file, sBacteriaName, sNutrientName, rGrowthRate, rHalfSat);

@@ -6,6 +6,8 @@
 #   build.sh fuzz      build-fuzz/   Clang with libFuzzer: the fuzz targets only
 #   build.sh wasm      build-wasm/   emscripten: the core and its tests for WebAssembly (Node.js)
 #   build.sh windows   build-windows/ MinGW-w64: the core and its tests for 64-bit Windows (Wine)
+#   build.sh web       build-web/    emscripten: the web edition's site in build-web/site,
+#                                    and its tests in a real browser
 # Further arguments go to the build tool, e.g. --target kelvox.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -32,6 +34,12 @@ case "$tree" in
         options=("-DCMAKE_TOOLCHAIN_FILE=$root/cmake/toolchains/$toolchain.cmake"
                  -DKELVOX_BUILD_GUI=OFF -DKELVOX_BUILD_BENCHMARKS=OFF -DKELVOX_TEST_PREFIX="$tree."
                  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG") ;;
+  # The web tree's tests compare the page with the program of the main tree.
+  web) dir="$root/build-web"
+       options=("-DCMAKE_TOOLCHAIN_FILE=$root/cmake/toolchains/emscripten.cmake"
+                -DCMAKE_BUILD_TYPE=Release -DKELVOX_BUILD_GUI=OFF -DKELVOX_BUILD_TESTS=OFF
+                -DKELVOX_BUILD_BENCHMARKS=OFF -DKELVOX_BUILD_WEB=ON -DKELVOX_TEST_PREFIX=web.
+                "-DKELVOX_NATIVE_TREE=$root/build") ;;
   *) echo "unknown build tree: $tree" >&2; exit 2 ;;
 esac
 

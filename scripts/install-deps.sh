@@ -23,7 +23,7 @@ test_packages=(
   locales
   desktop-file-utils appstream lintian
   librsvg2-bin
-  emscripten nodejs googletest
+  emscripten node-acorn nodejs googletest chromium python3
   mingw-w64 wine64
   libreoffice-calc-nogui
 )
@@ -40,6 +40,12 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
+
+# npm comes with Debian's nodejs as a package of its own, with other builds of
+# Node.js inside it.
+if [[ "${1:-}" == test ]] && ! command -v npm >/dev/null; then
+  missing+=(npm)
+fi
 
 if ((${#missing[@]} == 0)); then
   exit 0

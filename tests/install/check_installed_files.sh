@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks an installed Kelvox below a prefix: the program and its manual page,
-# its help texts in every language and samples, the desktop entry and AppStream data (both
+# its help texts in every language and samples, the web site, the desktop entry and AppStream data (both
 # validated) and the icon at every size, each PNG as large as its folder says.
 # Usage: check_installed_files.sh <prefix> <source folder>
 set -euo pipefail
@@ -19,6 +19,12 @@ for sample in "$source"/samples/*.txt; do
   cmp -s "$sample" "$prefix/share/kelvox/samples/${sample##*/}" ||
     fail "share/kelvox/samples/${sample##*/} differs or is missing"
 done
+
+# The web edition's site, once built beside the program (test.sh builds it).
+if [[ -f "$source/build-web/site/index.html" ]]; then
+  cmp -s "$source/build-web/site/index.html" "$prefix/share/kelvox/web/index.html" ||
+    fail "share/kelvox/web/index.html differs or is missing"
+fi
 
 desktop="$prefix/share/applications/$id.desktop"
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"
