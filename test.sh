@@ -2,10 +2,11 @@
 # Installs what is missing, builds everything and runs every test: the unit and
 # window tests, the same again built with AddressSanitizer and UBSan (leaks
 # checked at the end of every test program), the smoke test on Xvfb, each fuzz
-# target for a bounded time, the core's tests built for WebAssembly (run
-# under Node.js) and for Windows (run under Wine), whose numbers and messages
-# must equal the native build's, and the web page in a real browser. One CTest
-# run reports them all.
+# target for a bounded time, the core's tests built for WebAssembly (run under
+# Node.js), for Windows the program, its installer and the core's tests, run
+# under Wine (Qt for Windows is built on the first run, then reused), and the
+# web page in a real browser; the numbers and messages of the other targets
+# must equal the native build's. One CTest run reports them all.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 "$root/scripts/install-deps.sh" test

@@ -9,8 +9,7 @@
 #include <regex>
 #include <system_error>
 
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
+#include "app/stream_device.h"
 
 namespace kelvox {
 
@@ -25,21 +24,6 @@ enum class TargetKind { kReplaced, kStream, kRefused };
 bool IsDescriptorName(const std::filesystem::path& path) {
   static const std::regex descriptor(R"(/(proc/(self|thread-self|[0-9]+)|dev)/fd/[0-9]+)");
   return std::regex_match(path.lexically_normal().generic_string(), descriptor);
-}
-
-// The character devices that take a table as a stream: terminals, and the
-// null and full devices. Any other (memory, ports, a watchdog, the kernel's
-// log) could be harmed by the bytes of a table, or by being opened at all.
-bool TakesAStream(const std::filesystem::path& path) {
-  struct stat status {};
-  if (stat(path.c_str(), &status) != 0 || !S_ISCHR(status.st_mode)) return false;
-  const unsigned type = major(status.st_rdev);
-  const unsigned number = minor(status.st_rdev);
-  // Linux's device numbers: 1 the memory devices (3 null, 7 full), 4 the
-  // terminals, 5 the controlling terminal (0) and the console (1), 136 to 143
-  // the pseudo-terminals.
-  return (type == 1 && (number == 3 || number == 7)) || type == 4 ||
-         (type == 5 && number <= 1) || (type >= 136 && type <= 143);
 }
 
 bool LeadsToAnOpenFile(const std::filesystem::path& name) {

@@ -5,7 +5,11 @@
 #   build.sh asan      build-asan/   GCC with AddressSanitizer and UBSan: tests only
 #   build.sh fuzz      build-fuzz/   Clang with libFuzzer: the fuzz targets only
 #   build.sh wasm      build-wasm/   emscripten: the core and its tests for WebAssembly (Node.js)
-#   build.sh windows   build-windows/ MinGW-w64: the core and its tests for 64-bit Windows (Wine)
+#   build.sh windows   build-windows/ MinGW-w64 for 64-bit Windows, against Qt for
+#                                    Windows from scripts/build-qt-windows.sh
+#                                    (built once, then taken from its cache):
+#                                    the program, its installer's test and the
+#                                    core's tests under Wine, beside build/
 #   build.sh web       build-web/    emscripten: the web edition's site in build-web/site,
 #                                    and its tests in a real browser
 # Further arguments go to the build tool, e.g. --target kelvox.
@@ -25,15 +29,21 @@ case "$tree" in
         options=(-DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14
                  -DKELVOX_BUILD_GUI=OFF -DKELVOX_BUILD_TESTS=OFF -DKELVOX_BUILD_BENCHMARKS=OFF
                  -DKELVOX_BUILD_FUZZERS=ON -DKELVOX_TEST_PREFIX=fuzz.) ;;
-  # The core for another target, without debug information, which would only
-  # slow down linking and the start of each program in its emulator.
-  wasm|windows)
-        dir="$root/build-$tree"
-        toolchain=emscripten
-        [[ $tree == windows ]] && toolchain=mingw-w64
-        options=("-DCMAKE_TOOLCHAIN_FILE=$root/cmake/toolchains/$toolchain.cmake"
-                 -DKELVOX_BUILD_GUI=OFF -DKELVOX_BUILD_BENCHMARKS=OFF -DKELVOX_TEST_PREFIX="$tree."
+  # Another target, without debug information, which would only slow down
+  # linking and the start of each program in its emulator.
+  wasm) dir="$root/build-wasm"
+        options=("-DCMAKE_TOOLCHAIN_FILE=$root/cmake/toolchains/emscripten.cmake"
+                 -DKELVOX_BUILD_GUI=OFF -DKELVOX_BUILD_BENCHMARKS=OFF -DKELVOX_TEST_PREFIX=wasm.
                  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG") ;;
+  # Qt's toolchain file leads to this checkout's own, whichever checkout built
+  # the cached Qt.
+  windows) qt="$("$root/scripts/build-qt-windows.sh" | tail -n 1)"
+           dir="$root/build-windows"
+           options=("-DCMAKE_TOOLCHAIN_FILE=$qt/lib/cmake/Qt6/qt.toolchain.cmake"
+                    "-DQT_CHAINLOAD_TOOLCHAIN_FILE=$root/cmake/toolchains/mingw-w64.cmake"
+                    -DKELVOX_BUILD_BENCHMARKS=OFF -DKELVOX_TEST_PREFIX=windows.
+                    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"
+                    "-DKELVOX_LINUX_PROGRAM=$root/build/app/kelvox") ;;
   # The web tree's tests compare the page with the program of the main tree.
   web) dir="$root/build-web"
        options=("-DCMAKE_TOOLCHAIN_FILE=$root/cmake/toolchains/emscripten.cmake"
@@ -43,5 +53,12 @@ case "$tree" in
   *) echo "unknown build tree: $tree" >&2; exit 2 ;;
 esac
 
+# A tree configured with another toolchain (another Qt for Windows) starts
+# afresh: CMake keeps the toolchain a tree was first configured with.
+toolchain_option="$(printf '%s\n' "${options[@]}" | sed -n 's/^-DCMAKE_TOOLCHAIN_FILE=//p')"
+if [[ -n "$toolchain_option" && -f "$dir/CMakeCache.txt" ]] &&
+   ! grep -qsF "include(\"$toolchain_option\")" "$dir"/CMakeFiles/*/CMakeSystem.cmake; then
+  rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
+fi
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
 cmake --build "$dir" "$@"

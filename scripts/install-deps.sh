@@ -5,7 +5,7 @@
 #                          of the files that `file` finds to be programs)
 #   install-deps.sh test   that, and the tools of the tests, the sanitizer,
 #                          fuzz, WebAssembly and Windows trees, the benchmarks
-#                          and the package (test.sh)
+#                          and the packages (test.sh)
 # Does nothing when all of them are present, so repeated runs cost a dpkg query.
 set -euo pipefail
 
@@ -26,6 +26,7 @@ test_packages=(
   emscripten node-acorn nodejs googletest chromium python3
   mingw-w64 wine64
   libreoffice-calc-nogui
+  g++-mingw-w64-x86-64-posix dpkg-dev fonts-wine nsis xclip
 )
 
 case "${1:-}" in

@@ -23,15 +23,7 @@ cd "$workdir"
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$workdir"' EXIT
 
-wait_for() {  # wait_for <tries of 0.1 s> <command...>: until the command succeeds
-  local tries="$1"
-  shift
-  for _ in $(seq "$tries"); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "$0")/../wait_for.sh"
 main_window() { xdotool search --onlyvisible --name '^Bacteria growth$' 2>/dev/null | head -1; }
 main_window_shown() { [[ -n "$(main_window)" ]]; }
 # The help window has the main window's caption: two such windows mean it is open.
@@ -106,7 +98,8 @@ screenshot reset "$window"
 echo "Reset without an error box"
 
 choose_sample_by_name
-! samples_dialog_shown || { echo "Samples: the dialog did not open the installed samples"; exit 1; }
+# The dialog of Windows (under wine) takes a moment longer to close.
+wait_for 50 eval '! samples_dialog_shown' || { echo "Samples: the dialog did not open the installed samples"; exit 1; }
 ! error_box_shown || { echo "Samples: error box"; exit 1; }
 screenshot samples "$window"
 echo "Samples opened the installed samples folder"
