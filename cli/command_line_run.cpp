@@ -46,6 +46,7 @@ void Complain(const std::string& message) { std::cerr << "kelvox: " << message <
 QByteArray GraphFile(const RequestedCulture& culture, const CommandLine& commandLine,
                      const RunOptions& runOptions) {
   TfKelvoxG graph;
+  graph.FitLabels();
   graph.teaching->UseOptions(commandLine.graphOptions);
   graph.ui.stTitle->setText(
       QString::fromStdString(GraphTitle(culture.bacteriaName, culture.nutrientName)));

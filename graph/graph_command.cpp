@@ -25,6 +25,7 @@ void TfKelvox::btGraphClick() {
   const std::string hint = ShowGrowthHint(parameters);
 
   TfKelvoxG& graph = *fKelvoxG;
+  graph.FitLabels();
   graph.teaching->PlotStarts();
   graph.ui.stTitle->setText(QString::fromStdString(GraphTitle(bacteriaName, nutrientName)));
   graph.ui.stMonod->setText(QString::fromStdString(ModelCaption(parameters)));

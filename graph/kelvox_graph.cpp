@@ -20,7 +20,6 @@ TfKelvoxG::TfKelvoxG(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   move(property("designPosition").toPoint());
-  FitLabelsToTheirTexts(*this);
   AssignCloseKey(ui.btClose);
   ui.imGraph->setAccessibleName(QCoreApplication::translate("TfKelvoxG", "Growth graph"));
   // The picture takes the focus as the window opens, first in the Tab order,
@@ -47,6 +46,20 @@ void TfKelvoxG::FormCreate() {
   bmGraph = QImage(iGraphWidth, iGraphHeight, QImage::Format_RGB32);
   bmGraph.fill(Qt::white);
   ui.imGraph->setPixmap(QPixmap::fromImage(bmGraph));
+}
+
+void TfKelvoxG::FitLabels() {
+  if (labelsFitted_) return;
+  labelsFitted_ = true;
+  // Drawn scaled, the controls have moved into the contents of the view, which
+  // has the window's designed size.
+  FitLabelsToTheirTexts(*ui.stTitle->parentWidget());
+  teaching->TakeDesignedTitle();
+}
+
+void TfKelvoxG::showEvent(QShowEvent* event) {
+  FitLabels();
+  QWidget::showEvent(event);
 }
 
 // The window is not the main window, so closing it only hides it.

@@ -23,6 +23,11 @@ class TfKelvoxG : public QWidget {
   void FormCreate();
   void btCloseClick();
 
+  // Fits the labels to their designed texts, once, the first time a plot or
+  // the window needs them. Measuring them matches the window's fonts, which a
+  // start that never plots need not wait for.
+  void FitLabels();
+
   PlotFrame GraphFrame() const;
   // Paints `picture` on the plot bitmap, which imGraph then shows.
   void PaintPicture();
@@ -56,7 +61,11 @@ class TfKelvoxG : public QWidget {
   TeachingPanel* teaching = nullptr;
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+
+ private:
+  bool labelsFitted_ = false;
 };
 
 extern TfKelvoxG* fKelvoxG;

@@ -44,13 +44,8 @@ TeachingPanel::TeachingPanel(TfKelvoxG& window)
       mModelMarks(OptionItem(*menu, "mModelMarks", TeachingMenuTexts().modelMarks)),
       mReadValues(OptionItem(*menu, "mReadValues", TeachingMenuTexts().readValues)),
       window_(window),
-      plot_(window.ui.imGraph),
-
-      designedTitleGeometry_(window.ui.stTitle->geometry()),
-      designedTitleStyle_(window.ui.stTitle->styleSheet()) {
+      plot_(window.ui.imGraph) {
   Ui::TfKelvoxG& ui = window.ui;
-  ui.stTitle->ensurePolished();
-  designedTitleFont_ = ui.stTitle->font();
   ui.btTeaching->setMenu(menu);
   ConnectMenuItem(mRealUnits, this, &TeachingPanel::mRealUnitsClick);
   ConnectMenuItem(mLogScale, this, &TeachingPanel::mLogScaleClick);
@@ -63,6 +58,14 @@ TeachingPanel::TeachingPanel(TfKelvoxG& window)
   plot_->installEventFilter(this);
   state_.UseOptions(StoredGraphOptions());
   ShowOptions();
+}
+
+void TeachingPanel::TakeDesignedTitle() {
+  QLabel& title = *window_.ui.stTitle;
+  designedTitleGeometry_ = title.geometry();
+  designedTitleStyle_ = title.styleSheet();
+  title.ensurePolished();
+  designedTitleFont_ = title.font();
 }
 
 void TeachingPanel::UseOptions(const GraphOptions& options) {

@@ -32,6 +32,11 @@ class TeachingPanel : public QObject {
  public:
   explicit TeachingPanel(TfKelvoxG& window);
 
+  // Keeps the title's place and font as designed, once its window's labels
+  // are fitted: the teaching options change them, and the designed picture
+  // brings them back.
+  void TakeDesignedTitle();
+
   // Options for this window alone, not kept in the settings: those of a
   // command line that writes the graph.
   void UseOptions(const GraphOptions& options);

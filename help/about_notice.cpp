@@ -47,8 +47,6 @@ AboutNotice::AboutNotice(const QString& title, const QColor& colour)
   QFont bold = title_->font();
   bold.setBold(true);
   title_->setFont(bold);
-  title_->setGeometry(kMargin, kTitleTop, kWidth - 2 * kMargin - kCloseButtonSize,
-                      title_->sizeHint().height());
   text_->setWordWrap(true);
   text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   close_->setText(QStringLiteral("×"));
@@ -58,7 +56,10 @@ AboutNotice::AboutNotice(const QString& title, const QColor& colour)
   close_->setGeometry(kWidth - kCloseButtonSize - kCloseButtonInset, kCloseButtonInset,
                       kCloseButtonSize, kCloseButtonSize);
   connect(close_, &QToolButton::clicked, this, &QWidget::hide);
-  SetText(QString());
+  // The title and the text are laid out when a text is set: measuring the
+  // bold title would match its font while the program starts, for a notice
+  // that most runs never show.
+  resize(kWidth, kMinimumHeight);
 }
 
 void AboutNotice::SetText(const QString& text) {
@@ -66,6 +67,8 @@ void AboutNotice::SetText(const QString& text) {
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   text_->setText(shown);
+  title_->setGeometry(kMargin, kTitleTop, kWidth - 2 * kMargin - kCloseButtonSize,
+                      title_->sizeHint().height());
   const int textTop = title_->geometry().bottom() + 1 + kTextGap;
   const int textWidth = kWidth - 2 * kMargin;
   const int height = std::max(kMinimumHeight, textTop + text_->heightForWidth(textWidth) + kMargin);

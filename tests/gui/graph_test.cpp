@@ -326,6 +326,31 @@ class GraphTest : public QObject {
     QVERIFY(title.grab().toImage() == isolated);
   }
 
+  // The labels are fitted to their texts the first time the window is needed,
+  // whether a plot or anything else shows it first.
+  void labelsFitTheirTextsWhenTheWindowFirstShows_data() {
+    QTest::addColumn<bool>("byGraphCommand");
+    QTest::newRow("Graph command") << true;
+    QTest::newRow("shown alone") << false;
+  }
+  void labelsFitTheirTextsWhenTheWindowFirstShows() {
+    QFETCH(bool, byGraphCommand);
+    QLabel& note = *Graph().ui.StaticText1;
+    note.setText(note.text() + QStringLiteral(", both without units"));
+    const int designedWidth = note.width();
+    QVERIFY(note.fontMetrics().horizontalAdvance(note.text()) > designedWidth);
+
+    if (byGraphCommand) {
+      PressGraph();
+    } else {
+      Graph().show();
+    }
+
+    QVERIFY(Graph().isVisible());
+    QVERIFY2(note.fontMetrics().horizontalAdvance(note.text()) <= note.width(),
+             qPrintable(QString::number(note.width())));
+  }
+
   void graphShowsCloseHidesGraphShowsAgain() {
     QVERIFY(!Graph().isVisible());
     PressGraph();

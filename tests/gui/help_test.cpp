@@ -255,7 +255,9 @@ class HelpTest : public QObject {
   }
 
   void memoShowsAFixedPitchFontOf15Pixels() {
+    WriteFile("help1.txt", "iiii\nWWWW\n");
     HelpItem("mHelpBacteria")->trigger();
+    QVERIFY(fKelvoxH->isVisible());
     QPlainTextEdit* memo = fKelvoxH->ui.memoHelp;
     memo->ensurePolished();
     const QFontInfo font(memo->font());
