@@ -198,4 +198,8 @@ struct PlainArithmetic {
 // operation.
 int64_t RoundHalfEven(double x);
 
+// The same rounding for loops that check once after many values: false, with
+// `rounded` unchanged, where RoundHalfEven raises its error.
+bool RoundedHalfEven(double x, int64_t& rounded);
+
 }  // namespace kelvox
