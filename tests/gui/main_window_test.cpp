@@ -16,6 +16,7 @@
 #include "app/support/command_guard.h"
 #include "app/support/culture_pictures.h"
 #include "app/support/field_colour.h"
+#include "app/support/font_pixel_sizes.h"
 #include "base/invalid_data_error.h"
 #include "graph/kelvox_graph.h"
 #include "gui_test_support.h"
@@ -134,6 +135,30 @@ class MainWindowTest : public QObject {
     QCOMPARE(font.pixelSize(), 15);
     QCOMPARE(font.bold(), heading);
     QCOMPARE(label->font().underline(), heading);
+  }
+
+  // A control the form makes after its parent's mark is made in that size, so
+  // it never lays out its text in the default font first; a control's own mark
+  // counts as the form sets it; once the form is made, marks no longer count.
+  void controlsAreMadeInTheFontTheirFormMarks() {
+    QWidget window;
+    QWidget* area = nullptr;
+    QLineEdit* field = nullptr;
+    int sizeAtCreation = 0;
+    {
+      const FontPixelSizes fonts(window);
+      area = new QWidget(&window);
+      area->setProperty("fontPixelSize", 23);
+      field = new QLineEdit(area);
+      sizeAtCreation = field->font().pixelSize();
+      field->setProperty("fontPixelSize", 11);
+    }
+    QCOMPARE(sizeAtCreation, 23);
+    QCOMPARE(field->font().pixelSize(), 11);
+    QCOMPARE(area->font().pixelSize(), 23);
+    auto* late = new QLabel(area);
+    late->setProperty("fontPixelSize", 31);
+    QCOMPARE(late->font().pixelSize(), 23);
   }
 
   void fieldsAlignAndReadOutsAreReadOnly() {
