@@ -98,7 +98,7 @@ void TfKelvox::ConnectCommands() {
 
 void TfKelvox::FormCreate() {
   // Created after the designed controls, so the pictures lie over them.
-  imCulture = new CulturePictures(ui.shCulture, ui.imBacteria->pixmap());
+  imCulture = new CulturePictures(ui.shCulture, *ui.imBacteria);
   aTime.clear();
   aBacteria.clear();
   aNutrient.clear();

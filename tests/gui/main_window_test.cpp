@@ -230,7 +230,7 @@ class MainWindowTest : public QObject {
     QVERIFY(TfKelvoxProbe::AllZero(Window()));
     QVERIFY(aTime.empty() && aBacteria.empty() && aNutrient.empty());
     QCOMPARE(TfKelvoxProbe::VisiblePictures(Window()), 0);
-    const CulturePictures& pictures = *Window().imCulture;
+    CulturePictures& pictures = *Window().imCulture;
     QCOMPARE(pictures.parentWidget(), Window().ui.clientArea);
     QCOMPARE(pictures.geometry(), Window().ui.shCulture->geometry());
     QCOMPARE(pictures.pictureSize(), QSize(25, 25));
