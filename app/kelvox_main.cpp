@@ -33,8 +33,10 @@ namespace kelvox {
 TfKelvox* fKelvox = nullptr;
 
 TfKelvox::TfKelvox(QWidget* parent) : QMainWindow(parent) {
-  ui.setupUi(this);
-  ApplyFontPixelSizes(*this);
+  {
+    const FontPixelSizes fonts(*this);
+    ui.setupUi(this);
+  }
   // System menu and minimise button, no maximise: the layout has a fixed size.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -101,7 +103,7 @@ void TfKelvox::ConnectCommands() {
 
 void TfKelvox::FormCreate() {
   // Created after the designed controls, so the pictures lie over them.
-  imCulture = new CulturePictures(ui.shCulture, ui.imBacteria->pixmap());
+  imCulture = new CulturePictures(ui.shCulture, *ui.imBacteria);
   aTime.clear();
   aBacteria.clear();
   aNutrient.clear();

@@ -43,6 +43,12 @@ void TfKelvoxG::FormCreate() {
   iGraphRight = frame.right;
   iGraphTop = frame.top;
   iGraphBottom = frame.bottom;
+}
+
+// The white bitmap is made when it is first painted on or shown: a start that
+// never plots need not fill its 2.7 MB, nor the label's copy of them.
+void TfKelvoxG::MakeBitmap() {
+  if (!bmGraph.isNull()) return;
   bmGraph = QImage(iGraphWidth, iGraphHeight, QImage::Format_RGB32);
   bmGraph.fill(Qt::white);
   ui.imGraph->setPixmap(QPixmap::fromImage(bmGraph));
@@ -59,6 +65,7 @@ void TfKelvoxG::FitLabels() {
 
 void TfKelvoxG::showEvent(QShowEvent* event) {
   FitLabels();
+  MakeBitmap();
   QWidget::showEvent(event);
 }
 
@@ -75,6 +82,7 @@ PlotFrame TfKelvoxG::GraphFrame() const {
 }
 
 void TfKelvoxG::PaintPicture() {
+  MakeBitmap();
   {
     QPainter painter(&bmGraph);
     PaintPlot(painter, picture);

@@ -51,6 +51,7 @@ class TfKelvoxG : public QWidget {
   int32_t iGraphRight = 0;
   int32_t iGraphTop = 0;
   int32_t iGraphBottom = 0;
+  // The plot, white until the first one is painted.
   QImage bmGraph;
 
   // The run last plotted, never the run on the main window, and its picture.
@@ -65,6 +66,8 @@ class TfKelvoxG : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void MakeBitmap();
+
   bool labelsFitted_ = false;
 };
 

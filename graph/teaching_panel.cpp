@@ -158,7 +158,8 @@ void TeachingPanel::Describe(const std::string& text) {
 void TeachingPanel::ShowTitle(bool fitted) {
   QLabel& title = *window_.ui.stTitle;
   if (!fitted) {
-    title.setStyleSheet(designedTitleStyle_);
+    // Setting even the same sheet polishes the label again, at each plot.
+    if (title.styleSheet() != designedTitleStyle_) title.setStyleSheet(designedTitleStyle_);
     title.setGeometry(designedTitleGeometry_);
     title.setText(title_);
     return;

@@ -370,8 +370,8 @@ Phase: %6</translation>
         <translation>Erhaltungskonstante m; 0 ist erlaubt.</translation>
     </message>
     <message>
-        <source>Write the run as CSV, one row per simulated hour, as the run shows it; - writes to standard output.</source>
-        <translation>Den Lauf als CSV schreiben, eine Zeile pro simulierter Stunde, wie der Lauf sie zeigt; - schreibt auf die Standardausgabe.</translation>
+        <source>Write the run as CSV, one row per simulated hour, with the model&apos;s values; - writes to standard output.</source>
+        <translation>Den Lauf als CSV schreiben, eine Zeile pro simulierter Stunde, mit den Werten des Modells; - schreibt auf die Standardausgabe.</translation>
     </message>
     <message>
         <source>With --series: one row per model minute instead.</source>

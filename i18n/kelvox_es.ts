@@ -370,8 +370,8 @@ fase: %6</translation>
         <translation>Constante de mantenimiento m; se permite 0.</translation>
     </message>
     <message>
-        <source>Write the run as CSV, one row per simulated hour, as the run shows it; - writes to standard output.</source>
-        <translation>Escribe la ejecución como CSV, una fila por hora simulada, como la muestra la ejecución; - escribe en la salida estándar.</translation>
+        <source>Write the run as CSV, one row per simulated hour, with the model&apos;s values; - writes to standard output.</source>
+        <translation>Escribe la ejecución como CSV, una fila por hora simulada, con los valores del modelo; - escribe en la salida estándar.</translation>
     </message>
     <message>
         <source>With --series: one row per model minute instead.</source>

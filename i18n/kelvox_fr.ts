@@ -390,8 +390,8 @@ phase&#xa0;: %6</translation>
         <translation>Terminer l&apos;essai après H heures (un nombre entier de 1 à 10&#xa0;000) s&apos;il devait durer plus, comme avec Réglages &gt; Terminer l&apos;essai après.</translation>
     </message>
     <message>
-        <source>Write the run as CSV, one row per simulated hour, as the run shows it; - writes to standard output.</source>
-        <translation>Écrire l&apos;essai en CSV, une ligne par heure simulée, comme le montre l&apos;essai&#xa0;; - écrit sur la sortie standard.</translation>
+        <source>Write the run as CSV, one row per simulated hour, with the model&apos;s values; - writes to standard output.</source>
+        <translation>Écrire l&apos;essai en CSV, une ligne par heure simulée, avec les valeurs du modèle&#xa0;; - écrit sur la sortie standard.</translation>
     </message>
     <message>
         <source>With --series: one row per model minute instead.</source>

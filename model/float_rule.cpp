@@ -42,15 +42,9 @@ bool CheckedGreaterOrEqual(double x, double y) {
 }
 
 int64_t RoundHalfEven(double x) {
-  // 2^63 is the first double beyond the range; -2^63 itself is in it.
-  constexpr double kLimit = 9223372036854775808.0;
-  if (!(x >= -kLimit && x < kLimit)) RaiseFloatFault(FloatFault::kInvalidOperation);
-  const double whole = std::floor(x);
-  const double fraction = x - whole;
-  double rounded = whole;
-  if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0.0)) rounded = whole + 1.0;
-  if (!(rounded < kLimit)) RaiseFloatFault(FloatFault::kInvalidOperation);
-  return static_cast<int64_t>(rounded);
+  int64_t rounded = 0;
+  if (!RoundedHalfEven(x, rounded)) RaiseFloatFault(FloatFault::kInvalidOperation);
+  return rounded;
 }
 
 }  // namespace kelvox

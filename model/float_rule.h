@@ -198,4 +198,22 @@ struct PlainArithmetic {
 // operation.
 int64_t RoundHalfEven(double x);
 
+// The same rounding for loops that check once after many values: false, with
+// `rounded` unchanged, where RoundHalfEven raises its error. Inline, and
+// without a call of floor, as a curve rounds thousands of values.
+inline bool RoundedHalfEven(double x, int64_t& rounded) {
+  // 2^63 is the first double beyond the range; -2^63 itself is in it.
+  constexpr double kLimit = 9223372036854775808.0;
+  if (!(x >= -kLimit && x < kLimit)) return false;
+  // Within the range the conversion cuts the fraction off exactly; a double
+  // of 2^52 or more has none, so `down` converts back exactly too.
+  int64_t down = static_cast<int64_t>(x);
+  if (static_cast<double>(down) > x) --down;
+  // Exact: the fraction of a double below 2^52 has room in its significand.
+  const double fraction = x - static_cast<double>(down);
+  // Only values below 2^52 have a fraction, so rounding up stays in range.
+  rounded = (fraction > 0.5 || (fraction == 0.5 && (down & 1) != 0)) ? down + 1 : down;
+  return true;
+}
+
 }  // namespace kelvox

@@ -8,6 +8,7 @@
 #include "model/float_rule.h"
 #include "model/model_step.h"
 #include "model/planned_run.h"
+#include "model/vector_registers.h"
 
 namespace kelvox {
 
@@ -131,6 +132,7 @@ double SimulateToTheEnd(const GrowthParameters& p, const PlanningBounds& bounds,
 
 bool PlanRun(const GrowthParameters& p, SeriesMode mode, int32_t& steps, int32_t& hours,
              double& maxBiomass, const RunOptions& options) {
+  ReleaseUpperVectorHalves();
   const bool plainMonod = (p.m == 0.0);  // a negative zero counts as 0
   const PlanningBounds bounds = BoundsOf(options);
   BlockEnd end = BlockEnd::kBlockDone;
@@ -235,6 +237,7 @@ void FillSeries(const GrowthParameters& p, SeriesMode mode, int32_t steps, int32
   // The whole series is computed without checks; only when a flag is up is it
   // computed again with every operation checked, which stops at the failing one
   // with the elements stored so far.
+  ReleaseUpperVectorHalves();
   fp::ClearFlags();
   SimulateAndScaleSeries<PlainArithmetic>(p, mode, steps, hours, options.lagHours, time, bacteria,
                                           nutrient);

@@ -8,6 +8,7 @@
 #include "model/growth_outlook.h"
 #include "model/model_step.h"
 #include "model/run_planning.h"
+#include "model/vector_registers.h"
 #include "params/rules/number_text.h"
 
 namespace kelvox {
@@ -24,6 +25,7 @@ constexpr double kStillGrowing = 1e-6;
 }  // namespace
 
 double SeriesStepError(const GrowthParameters& p) {
+  ReleaseUpperVectorHalves();
   if (!((StartGrowthRate(p) - p.m) > 0.0)) return 0.0;
   double seriesN = p.N0, seriesS = p.S0;
   double fineN = p.N0, fineS = p.S0;

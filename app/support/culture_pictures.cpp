@@ -10,10 +10,11 @@ namespace kelvox {
 
 namespace {
 constexpr int32_t kMostBoxesRepainted = 32;
+constexpr char kPictureFile[] = ":/bacterium.jpg";
 }  // namespace
 
-CulturePictures::CulturePictures(QWidget* area, const QPixmap& picture)
-    : QWidget(area->parentWidget()), picture_(picture), size_(picture.deviceIndependentSize().toSize()) {
+CulturePictures::CulturePictures(QWidget* area, QLabel& designed)
+    : QWidget(area->parentWidget()), designed_(designed), size_(designed.size()) {
   // The name keeps the pictures out of what a screen reader lists; the
   // mouse reaches what lies below, as it did past hidden pictures.
   setObjectName(QStringLiteral("imCulture"));
@@ -28,11 +29,19 @@ void CulturePictures::SetPicture(const QPixmap& picture) {
   update();
 }
 
+const QPixmap& CulturePictures::picture() {
+  if (picture_.isNull()) {
+    picture_ = QPixmap(QString::fromLatin1(kPictureFile));
+    designed_.setPixmap(picture_);
+  }
+  return picture_;
+}
+
 // As a label does: a pixmap whose pixel ratio is not the screen's is resampled
 // smoothly to the screen's once, and that copy is drawn.
 const QPixmap& CulturePictures::Drawn() {
   const qreal ratio = devicePixelRatio();
-  if (picture_.devicePixelRatio() == ratio) return picture_;
+  if (picture().devicePixelRatio() == ratio) return picture_;
   if (drawn_.isNull() || drawn_.devicePixelRatio() != ratio) {
     drawn_ = picture_.scaled(picture_.size() * (ratio / picture_.devicePixelRatio()),
                              Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLabel>
 #include <QPixmap>
 #include <QPoint>
 #include <QWidget>
@@ -12,17 +13,20 @@ namespace kelvox {
 // area: the pictures 1 to shown() at their places, each later one over the
 // earlier ones, as 600 picture controls created in that order would lie. A
 // picture is drawn as a label draws its pixmap, so that the pixels are the
-// same; one widget paints the whole culture in one pass.
+// same; one widget paints the whole culture in one pass. The picture is the
+// designed picture label's, read when it is first drawn or asked for: a start
+// that shows no culture yet need not load the JPEG reader.
 class CulturePictures : public QWidget {
  public:
   static constexpr int32_t kCount = 600;
 
-  // Lies over `area`, in its parent, above the parent's other children.
-  CulturePictures(QWidget* area, const QPixmap& picture);
+  // Lies over `area`, in its parent, above the parent's other children; the
+  // pictures have the size of `designed`, which shows the picture once read.
+  CulturePictures(QWidget* area, QLabel& designed);
 
   // The pixmap each picture shows; its size in designed pixels stays.
   void SetPicture(const QPixmap& picture);
-  const QPixmap& picture() const { return picture_; }
+  const QPixmap& picture();
   QSize pictureSize() const { return size_; }
 
   // Picture `index` (1 to 600) at `topLeft` of the parent, as the run places it.
@@ -41,6 +45,7 @@ class CulturePictures : public QWidget {
   QRect Box(int32_t index) const;
   const QPixmap& Drawn();
 
+  QLabel& designed_;
   QPixmap picture_;
   QPixmap drawn_;  // the picture resampled to the screen's pixel ratio
   QSize size_;

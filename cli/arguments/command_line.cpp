@@ -116,8 +116,8 @@ constexpr std::array kOptions{
                       "--end-at 24", StoreNumber<&CommandLine::endAt>},
     CommandLineOption{"--series", "", "FILE",
                       QT_TRANSLATE_NOOP("Kelvox",
-                                        "Write the run as CSV, one row per simulated hour, as the "
-                                        "run shows it; - writes to standard output."),
+                                        "Write the run as CSV, one row per simulated hour, with the "
+                                        "model's values; - writes to standard output."),
                       "--series run.csv", StoreText<&CommandLine::seriesFile>},
     CommandLineOption{
         "--every-minute", "", "",

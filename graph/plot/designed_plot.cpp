@@ -5,6 +5,9 @@
 #include <variant>
 #include <vector>
 
+#include "model/float_rule.h"
+#include "model/vector_registers.h"
+
 namespace kelvox {
 
 namespace {
@@ -33,6 +36,7 @@ void AddText(PlotPicture& picture, PlotPoint topLeft, std::string text, Rgb colo
   picture.items.emplace_back(PlotText{topLeft, std::move(text), colour, kWhiteRgb});
 }
 
+// The points of one series, each checked as it is formed.
 void AddSeries(PlotPicture& picture, const std::vector<double>& time,
                const std::vector<double>& values, int32_t steps, int32_t hours, double scaleMaximum,
                const PlotFrame& frame, Rgb colour) {
@@ -45,6 +49,37 @@ void AddSeries(PlotPicture& picture, const std::vector<double>& time,
     curve.points.push_back({PointX(time[i], hours, frame),
                             ValueY(HeldToThePlot(values[i], scaleMaximum), scaleMaximum, frame)});
   }
+}
+
+void AddCurve(PlotPicture& picture, std::vector<PlotPoint> points, Rgb colour) {
+  picture.items.emplace_back(PlotPolyline{std::move(points), Pen{colour, kCurveWidth}});
+}
+
+// Both curves' points as AddSeries forms them, with the flags read once after
+// the last point instead of around each operation, and each time's x formed
+// once for both. False where an operation or a rounding would have failed: the
+// checked points then fail where it happened.
+bool UncheckedCurves(const PlannedRun& plan, double scaleMaximum, const PlotFrame& frame,
+                     std::vector<PlotPoint>& bacteria, std::vector<PlotPoint>& nutrient) {
+  const size_t count = static_cast<size_t>(plan.steps) + 1;
+  bacteria.resize(count);
+  nutrient.resize(count);
+  fp::ClearFlags();
+  for (size_t i = 0; i < count; ++i) {
+    int32_t x = 0;
+    int32_t bacteriaY = 0;
+    int32_t nutrientY = 0;
+    if (!UncheckedPointX(plan.time[i], plan.hours, frame, x) ||
+        !UncheckedValueY(HeldToThePlot(plan.bacteria[i], scaleMaximum), scaleMaximum, frame,
+                         bacteriaY) ||
+        !UncheckedValueY(HeldToThePlot(plan.nutrient[i], scaleMaximum), scaleMaximum, frame,
+                         nutrientY)) {
+      return false;
+    }
+    bacteria[i] = {x, bacteriaY};
+    nutrient[i] = {x, nutrientY};
+  }
+  return fp::PendingFault() == FloatFault::kNone;
 }
 
 void AddTimeTicks(PlotPicture& picture, int32_t hours, const PlotFrame& frame) {
@@ -80,15 +115,29 @@ void DrawAxes(PlotPicture& picture, const PlotFrame& frame, const std::string& t
 
 void DrawCurves(PlotPicture& picture, const PlannedRun& plan, const PlotFrame& frame,
                 bool labelMaximum) {
+  ReleaseUpperVectorHalves();
   const int32_t steps = plan.steps;
   const int32_t hours = plan.hours;
   const double scaleMaximum = ScaleMaximum(plan.nutrient[0], plan.maxBiomass);
 
-  AddSeries(picture, plan.time, plan.bacteria, steps, hours, scaleMaximum, frame, kBacteriaColour);
+  std::vector<PlotPoint> bacteria;
+  std::vector<PlotPoint> nutrient;
+  const bool unchecked = UncheckedCurves(plan, scaleMaximum, frame, bacteria, nutrient);
+  if (unchecked) {
+    AddCurve(picture, std::move(bacteria), kBacteriaColour);
+  } else {
+    AddSeries(picture, plan.time, plan.bacteria, steps, hours, scaleMaximum, frame,
+              kBacteriaColour);
+  }
   const int32_t firstBacteriaRow = ValueY(plan.bacteria[0], scaleMaximum, frame);
   const int32_t maximumRow = MaximumRow(plan.bacteria, steps, plan.maxBiomass, scaleMaximum, frame);
 
-  AddSeries(picture, plan.time, plan.nutrient, steps, hours, scaleMaximum, frame, kNutrientColour);
+  if (unchecked) {
+    AddCurve(picture, std::move(nutrient), kNutrientColour);
+  } else {
+    AddSeries(picture, plan.time, plan.nutrient, steps, hours, scaleMaximum, frame,
+              kNutrientColour);
+  }
   const int32_t firstNutrientRow = ValueY(plan.nutrient[0], scaleMaximum, frame);
 
   AddTimeTicks(picture, hours, frame);

@@ -28,6 +28,20 @@ bool ReachesMaximum(double bacteria, double bacteriaMax) {
   return CheckedLess(fp::Subtract(bacteriaMax, bacteria), 0.00001);
 }
 
+// How far right of the frame's left edge and above its bottom a point lies,
+// before the rounding to pixels.
+template <typename Arithmetic>
+double PointOffset(double time, int32_t hours, const PlotFrame& frame) {
+  const double share = Arithmetic::Divide(time, static_cast<double>(hours));
+  return Arithmetic::Multiply(static_cast<double>(frame.right - frame.left), share);
+}
+
+template <typename Arithmetic>
+double ValueOffset(double value, double scaleMaximum, const PlotFrame& frame) {
+  const double share = Arithmetic::Divide(value, scaleMaximum);
+  return Arithmetic::Multiply(static_cast<double>(frame.bottom - frame.top), share);
+}
+
 }  // namespace
 
 PlotFrame DesignedPlotFrame(int32_t width, int32_t height) {
@@ -35,15 +49,28 @@ PlotFrame DesignedPlotFrame(int32_t width, int32_t height) {
 }
 
 int32_t PointX(double time, int32_t hours, const PlotFrame& frame) {
-  const double share = fp::Divide(time, static_cast<double>(hours));
-  const double offset = fp::Multiply(static_cast<double>(frame.right - frame.left), share);
-  return ToPixel(frame.left + RoundHalfEven(offset));
+  return ToPixel(frame.left + RoundHalfEven(PointOffset<CheckedArithmetic>(time, hours, frame)));
 }
 
 int32_t ValueY(double value, double scaleMaximum, const PlotFrame& frame) {
-  const double share = fp::Divide(value, scaleMaximum);
-  const double offset = fp::Multiply(static_cast<double>(frame.bottom - frame.top), share);
-  return ToPixel(frame.bottom - RoundHalfEven(offset));
+  return ToPixel(frame.bottom -
+                 RoundHalfEven(ValueOffset<CheckedArithmetic>(value, scaleMaximum, frame)));
+}
+
+bool UncheckedPointX(double time, int32_t hours, const PlotFrame& frame, int32_t& x) {
+  int64_t offset = 0;
+  if (!RoundedHalfEven(PointOffset<PlainArithmetic>(time, hours, frame), offset)) return false;
+  x = ToPixel(frame.left + offset);
+  return true;
+}
+
+bool UncheckedValueY(double value, double scaleMaximum, const PlotFrame& frame, int32_t& y) {
+  int64_t offset = 0;
+  if (!RoundedHalfEven(ValueOffset<PlainArithmetic>(value, scaleMaximum, frame), offset)) {
+    return false;
+  }
+  y = ToPixel(frame.bottom - offset);
+  return true;
 }
 
 double HeldToThePlot(double value, double scaleMaximum) {

@@ -33,6 +33,14 @@ int32_t PointX(double time, int32_t hours, const PlotFrame& frame);
 // value above the maximum lies above the frame.
 int32_t ValueY(double value, double scaleMaximum, const PlotFrame& frame);
 
+// PointX and ValueY without a check of each operation, for the thousands of
+// points of a curve: the operations' faults are left in the floating-point
+// flags, to be read once after the last point. Where the flags stay clear and
+// the answer is true, the pixel is PointX's or ValueY's; false, with the
+// pixel unchanged, where the offset is beyond the rounding's range.
+bool UncheckedPointX(double time, int32_t hours, const PlotFrame& frame, int32_t& x);
+bool UncheckedValueY(double value, double scaleMaximum, const PlotFrame& frame, int32_t& y);
+
 // A series value held to 2^20 times the scale on either side: rows hundreds
 // of millions of pixels off the bitmap, where the line to the point leaves the
 // bitmap as it would to the value itself, and far within the rounding's range,

@@ -219,6 +219,27 @@ TEST_F(GraphPicture, AFailingPointLeavesThePointsBeforeIt) {
   EXPECT_EQ(curve.pen, (Pen{kRed, 2}));
 }
 
+// A nutrient point that fails leaves the whole biomass curve and the nutrient
+// points before it, as when each point is checked as it is formed.
+TEST_F(GraphPicture, AFailingNutrientPointLeavesTheBiomassCurveWhole) {
+  PlannedRun plan = RunWith(-1, 1.0);
+  plan.nutrient[120] = std::numeric_limits<double>::quiet_NaN();
+  PlotPicture picture;
+  try {
+    DrawCurves(picture, plan, kFrame, true);
+    ADD_FAILURE() << "no error";
+  } catch (const FloatingPointError& e) {
+    EXPECT_STREQ(e.what(), "Invalid floating point operation");
+  }
+  ASSERT_EQ(Kinds(picture), "PP");
+  EXPECT_EQ(std::get<PlotPolyline>(picture.items[0]).points.size(), 181u);
+  const auto& nutrient = std::get<PlotPolyline>(picture.items[1]);
+  ASSERT_EQ(nutrient.points.size(), 120u);
+  // Scale 4: the nutrient 2 at 560 - 250; step 119 of 180 at 90 + 1010 * 119 / 180.
+  EXPECT_EQ(nutrient.points.back(), (PlotPoint{758, 310}));
+  EXPECT_EQ(nutrient.pen, (Pen{kBlue, 2}));
+}
+
 // A scale maximum of 0 fails at the first point: the curve has none.
 TEST_F(GraphPicture, AZeroScaleFailsAtTheFirstPoint) {
   PlannedRun plan = RunFailingAt(-1);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -145,6 +146,60 @@ TEST(FloatRuleFlags, StayUntilClearedAndReportInvalidFirst) {
   fp::ClearFlags();
   EXPECT_EQ(fp::PendingFault(), FloatFault::kNone);
 }
+
+// ---- Rounding to whole numbers ------------------------------------------------
+
+struct RoundingCase {
+  const char* name;
+  double x;
+  bool inRange;
+  int64_t rounded;
+};
+
+void PrintTo(const RoundingCase& c, std::ostream* os) { *os << c.name << " (" << c.x << ")"; }
+
+class RoundingRows : public testing::TestWithParam<RoundingCase> {};
+
+TEST_P(RoundingRows, HalvesToEvenAndNoNumberBeyondTheRange) {
+  const RoundingCase& c = GetParam();
+  int64_t rounded = 12345;
+  EXPECT_EQ(RoundedHalfEven(c.x, rounded), c.inRange);
+  EXPECT_EQ(rounded, c.inRange ? c.rounded : 12345);
+  if (c.inRange) {
+    EXPECT_EQ(RoundHalfEven(c.x), c.rounded);
+  } else {
+    try {
+      RoundHalfEven(c.x);
+      ADD_FAILURE() << "no error";
+    } catch (const FloatingPointError& e) {
+      EXPECT_STREQ(e.what(), "Invalid floating point operation");
+    }
+  }
+}
+
+constexpr int64_t kSmallestInt64 = std::numeric_limits<int64_t>::min();
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, RoundingRows,
+    testing::Values(RoundingCase{"HalfDownToZero", 0.5, true, 0},
+                    RoundingCase{"HalfUpToTwo", 1.5, true, 2},
+                    RoundingCase{"HalfDownToTwo", 2.5, true, 2},
+                    RoundingCase{"NegativeHalfUpToZero", -0.5, true, 0},
+                    RoundingCase{"NegativeHalfDownToMinusTwo", -1.5, true, -2},
+                    RoundingCase{"NegativeHalfUpToMinusTwo", -2.5, true, -2},
+                    RoundingCase{"JustBelowAHalf", 0.49999999999999994, true, 0},
+                    RoundingCase{"JustAboveAHalf", 0.5000000000000001, true, 1},
+                    RoundingCase{"NegativeJustBeyondAHalf", -2.5000000000000004, true, -3},
+                    RoundingCase{"NegativeZero", -0.0, true, 0},
+                    RoundingCase{"OddAbove2To52", 4503599627370497.0, true, 4503599627370497},
+                    RoundingCase{"LargestBelow2To63", 9223372036854774784.0, true,
+                                 9223372036854774784},
+                    RoundingCase{"Minus2To63", -9223372036854775808.0, true, kSmallestInt64},
+                    RoundingCase{"TwoTo63", 9223372036854775808.0, false, 0},
+                    RoundingCase{"BelowMinus2To63", -9223372036854777856.0, false, 0},
+                    RoundingCase{"Infinity", kInf, false, 0},
+                    RoundingCase{"NotANumber", kNaN, false, 0}),
+    RowName<RoundingCase>);
 
 }  // namespace
 }  // namespace kelvox

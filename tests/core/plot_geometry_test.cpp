@@ -144,6 +144,19 @@ TEST_P(PointAndValueRows, NearestPixel) {
   EXPECT_EQ(ValueY(c.value, c.scale, kFrame), c.y);
 }
 
+// The same pixels without a check of each operation, and no fault left.
+TEST_P(PointAndValueRows, NearestPixelUnchecked) {
+  const PlaceCase& c = GetParam();
+  int32_t x = -1;
+  int32_t y = -1;
+  fp::ClearFlags();
+  EXPECT_TRUE(UncheckedPointX(c.time, c.hours, kFrame, x));
+  EXPECT_TRUE(UncheckedValueY(c.value, c.scale, kFrame, y));
+  EXPECT_EQ(fp::PendingFault(), FloatFault::kNone);
+  EXPECT_EQ(x, c.x);
+  EXPECT_EQ(y, c.y);
+}
+
 INSTANTIATE_TEST_SUITE_P(Places, PointAndValueRows,
                          testing::Values(PlaceCase{"StartZero", 0.0, 8, 90, 0.0, 8.0, 560},
                                          PlaceCase{"EndScaleMaximum", 8.0, 8, 1100, 8.0, 8.0, 60},
@@ -157,6 +170,9 @@ struct OffTheScaleCase {
   const char* name;
   double value, scale;
   const char* message;
+  // The fault that the unchecked row leaves in the flags: none where only the
+  // rounding fails.
+  FloatFault pending;
 };
 
 void PrintTo(const OffTheScaleCase& c, std::ostream* out) { *out << c.name; }
@@ -173,13 +189,28 @@ TEST_P(OffTheScaleRows, AreFloatingPointErrors) {
   }
 }
 
+// Unchecked, each has no row: its offset is no number, infinite or beyond the
+// rounding's range.
+TEST_P(OffTheScaleRows, UncheckedHaveNoRowAndLeaveTheirFault) {
+  const OffTheScaleCase& c = GetParam();
+  int32_t y = -1;
+  fp::ClearFlags();
+  EXPECT_FALSE(UncheckedValueY(c.value, c.scale, kFrame, y));
+  EXPECT_EQ(fp::PendingFault(), c.pending);
+  EXPECT_EQ(y, -1);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Values, OffTheScaleRows,
-    testing::Values(
-        OffTheScaleCase{"ZeroScale", 1.0, 0.0, "Floating point division by zero"},
-        OffTheScaleCase{"ZeroOnAZeroScale", 0.0, 0.0, "Invalid floating point operation"},
-        OffTheScaleCase{"OverflowingShare", 1e308, 1e-10, "Floating point overflow"},
-        OffTheScaleCase{"RowBeyond64Bits", 1e300, 1.0, "Invalid floating point operation"}),
+    testing::Values(OffTheScaleCase{"ZeroScale", 1.0, 0.0, "Floating point division by zero",
+                                    FloatFault::kDivisionByZero},
+                    OffTheScaleCase{"ZeroOnAZeroScale", 0.0, 0.0,
+                                    "Invalid floating point operation",
+                                    FloatFault::kInvalidOperation},
+                    OffTheScaleCase{"OverflowingShare", 1e308, 1e-10, "Floating point overflow",
+                                    FloatFault::kOverflow},
+                    OffTheScaleCase{"RowBeyond64Bits", 1e300, 1.0,
+                                    "Invalid floating point operation", FloatFault::kNone}),
     RowName<OffTheScaleCase>);
 
 // ---- Row of the largest biomass ----------------------------------------------------

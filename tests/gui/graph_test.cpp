@@ -122,6 +122,17 @@ class GraphTest : public QObject {
   void init() { windows_ = std::make_unique<ProgramWindows>(NumberSeparators{",", "."}); }
   void cleanup() { windows_.reset(); }
 
+  // The bitmap is made only when needed; a window shown before any plot shows
+  // it white, as when it was made with the window.
+  void aWindowShownBeforeAnyPlotIsWhite() {
+    fKelvoxG->show();
+    const QImage shown = fKelvoxG->ui.imGraph->pixmap().toImage();
+    QCOMPARE(shown.size(), QSize(1140, 600));
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x) QCOMPARE(shown.pixel(x, y), kWhite);
+    }
+  }
+
   void backgroundIsWhiteWithABlackOutline() {
     PressGraph();
     QCOMPARE(Plot().size(), QSize(1140, 600));

@@ -16,6 +16,7 @@
 #include "app/support/command_guard.h"
 #include "app/support/culture_pictures.h"
 #include "app/support/field_colour.h"
+#include "app/support/font_pixel_sizes.h"
 #include "base/invalid_data_error.h"
 #include "graph/kelvox_graph.h"
 #include "gui_test_support.h"
@@ -136,6 +137,30 @@ class MainWindowTest : public QObject {
     QCOMPARE(label->font().underline(), heading);
   }
 
+  // A control the form makes after its parent's mark is made in that size, so
+  // it never lays out its text in the default font first; a control's own mark
+  // counts as the form sets it; once the form is made, marks no longer count.
+  void controlsAreMadeInTheFontTheirFormMarks() {
+    QWidget window;
+    QWidget* area = nullptr;
+    QLineEdit* field = nullptr;
+    int sizeAtCreation = 0;
+    {
+      const FontPixelSizes fonts(window);
+      area = new QWidget(&window);
+      area->setProperty("fontPixelSize", 23);
+      field = new QLineEdit(area);
+      sizeAtCreation = field->font().pixelSize();
+      field->setProperty("fontPixelSize", 11);
+    }
+    QCOMPARE(sizeAtCreation, 23);
+    QCOMPARE(field->font().pixelSize(), 11);
+    QCOMPARE(area->font().pixelSize(), 23);
+    auto* late = new QLabel(area);
+    late->setProperty("fontPixelSize", 31);
+    QCOMPARE(late->font().pixelSize(), 23);
+  }
+
   void fieldsAlignAndReadOutsAreReadOnly() {
     for (QLineEdit* readOut : {Window().ui.edSimTime, Window().ui.edSimBacteria,
                                Window().ui.edSimBacteriaDiff, Window().ui.edSimNutrient}) {
@@ -205,7 +230,7 @@ class MainWindowTest : public QObject {
     QVERIFY(TfKelvoxProbe::AllZero(Window()));
     QVERIFY(aTime.empty() && aBacteria.empty() && aNutrient.empty());
     QCOMPARE(TfKelvoxProbe::VisiblePictures(Window()), 0);
-    const CulturePictures& pictures = *Window().imCulture;
+    CulturePictures& pictures = *Window().imCulture;
     QCOMPARE(pictures.parentWidget(), Window().ui.clientArea);
     QCOMPARE(pictures.geometry(), Window().ui.shCulture->geometry());
     QCOMPARE(pictures.pictureSize(), QSize(25, 25));
