@@ -20,6 +20,7 @@
 #include "app/support/font_pixel_sizes.h"
 #include "app/support/keyboard.h"
 #include "app/support/label_fitting.h"
+#include "app/support/unavailable_button.h"
 #include "base/invalid_data_error.h"
 #include "help/about_notice.h"
 #include "params/rules/initial_values.h"
@@ -47,6 +48,10 @@ TfKelvox::TfKelvox(QWidget* parent) : QMainWindow(parent) {
                                           QColor(255, 255, 220));
   ConnectCommands();
   AssignMainWindowKeys(this, ui);
+  // Start and Pause follow the run; Pause has nothing to pause before the
+  // first one.
+  SetAvailable(ui.btStart, true);
+  SetAvailable(ui.btPause, false);
   InstallAccessibleInterfaces();
   DescribeMainWindow(ui);
   ui.Label15->setToolTip(BiomassChangeExplanation());
@@ -131,9 +136,9 @@ void TfKelvox::mFileNewClick() {
   // A run still playing must not fill the read-outs again after New.
   tiBacteria.stop();
   SetCaption(ui.btStart, QCoreApplication::translate("TfKelvox", "Start"));
-  ui.btStart->setEnabled(true);
+  SetAvailable(ui.btStart, true);
   SetCaption(ui.btPause, QCoreApplication::translate("TfKelvox", "Pause"));
-  ui.btPause->setEnabled(false);
+  SetAvailable(ui.btPause, false);
   ui.btStart->setFocus();
 }
 

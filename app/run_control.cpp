@@ -23,6 +23,7 @@
 #include "app/support/field_colour.h"
 #include "app/support/field_text.h"
 #include "app/support/keyboard.h"
+#include "app/support/unavailable_button.h"
 #include "model/growth_parameters.h"
 #include "model/planned_run.h"
 #include "model/run_summary.h"
@@ -86,7 +87,7 @@ void TfKelvox::StartRun() {
   tiBacteria.start(kFirstFrameInterval);
   SetCaption(ui.btStart, QCoreApplication::translate("TfKelvox", "Stop"));
   SetCaption(ui.btPause, QCoreApplication::translate("TfKelvox", "Pause"));
-  ui.btPause->setEnabled(true);
+  SetAvailable(ui.btPause, true);
   // One message: a second one would cut the first short.
   AnnounceText(hint.empty() ? RunStartedText(iHours) : RunStartedText(iHours) + ". " + hint);
 }
@@ -99,9 +100,9 @@ void TfKelvox::StopRun() {
   // the name; Graph is what comes next after a run.
   if (ui.btStart->hasFocus() || ui.btPause->hasFocus()) ui.btGraph->setFocus();
   SetCaption(ui.btStart, QCoreApplication::translate("TfKelvox", "Start"));
-  ui.btStart->setEnabled(false);
+  SetAvailable(ui.btStart, false);
   SetCaption(ui.btPause, QCoreApplication::translate("TfKelvox", "Pause"));
-  ui.btPause->setEnabled(false);
+  SetAvailable(ui.btPause, false);
 }
 
 void TfKelvox::btPauseClick() {

@@ -6,6 +6,7 @@
 #include <QTextDocument>
 
 #include "app/support/drawn_geometry.h"
+#include "app/support/unavailable_button.h"
 
 namespace kelvox {
 
@@ -35,6 +36,7 @@ class ButtonAccessible : public QAccessibleWidget {
   }
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
+    state.disabled = !IsAvailable(widget());
     state.checkable = Button()->isCheckable();
     state.checked = Button()->isChecked();
     state.pressed = Button()->isDown();
@@ -45,7 +47,7 @@ class ButtonAccessible : public QAccessibleWidget {
 
   QStringList actionNames() const override {
     QStringList names;
-    if (widget()->isEnabled()) {
+    if (IsAvailable(widget())) {
       names << (Button()->menu() != nullptr ? showMenuAction()
                 : Button()->isCheckable()   ? toggleAction()
                                             : pressAction());
@@ -53,7 +55,7 @@ class ButtonAccessible : public QAccessibleWidget {
     return names + QAccessibleWidget::actionNames();
   }
   void doAction(const QString& name) override {
-    if (!widget()->isEnabled()) return;
+    if (!IsAvailable(widget())) return;
     if (name == showMenuAction() && Button()->menu() != nullptr) {
       Button()->showMenu();
     } else if (name == pressAction() || name == toggleAction()) {

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
@@ -13,6 +14,7 @@
 #include <QTimer>
 
 #include "app/support/announcement.h"
+#include "app/support/screen_reader_presence.h"
 #include "ui_kelvox_main.h"
 
 namespace kelvox {
@@ -44,7 +46,7 @@ class ScreenReaderMenuStyle : public QProxyStyle {
  public:
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* returned) const override {
-    if (QAccessible::isActive()) {
+    if (ScreenReaderListens()) {
       if (hint == QStyle::SH_MenuBar_AltKeyNavigation) return 0;
       if (hint == QStyle::SH_Menu_AllowActiveAndDisabled) return 1;
     }
@@ -59,25 +61,73 @@ void TellFocusOn(QAction* item) {
   }
 }
 
-// Left and Right go from menu to menu. As the menu left behind closes, after
-// the next one has opened, Qt tells a screen reader that the focus is back on
-// the window's control: the screen reader would stay there. So then the open
-// menu's item is told again as where the focus is.
-class OpenMenuFocus : public QObject {
+// Left and Right go from menu to menu. While a screen reader listens, the
+// next menu opens with the focus on its title, as F10 opens the first one,
+// and Down goes to its first item: Qt would put the focus on the first item
+// at once, and a screen reader speaks only the last of two focus changes that
+// come together, so the title went unheard. Qt names a menu's title a menu
+// item, not a menu, so a screen reader does not say it as the context of the
+// item either. Right still opens an item's submenu, and Left closes it.
+//
+// As the menu left behind closes, after the next one has opened, Qt tells a
+// screen reader that the focus is back on the window's control: the screen
+// reader would stay there. So then the open menu's item, or the title of the
+// menu when none of its items is chosen yet, is told again as where the focus
+// is.
+class MenuBarNavigation : public QObject {
  public:
-  OpenMenuFocus(QWidget* window, QMenuBar* menuBar) : QObject(window) {
+  MenuBarNavigation(QWidget* window, QMenuBar* menuBar) : QObject(window), menuBar_(menuBar) {
     for (QMenu* menu : menuBar->findChildren<QMenu*>()) {
+      menu->installEventFilter(this);
       connect(menu, &QMenu::aboutToHide, this, [this] {
-        if (QAccessible::isActive()) QTimer::singleShot(0, this, &OpenMenuFocus::TellOpenMenu);
+        if (ScreenReaderListens()) QTimer::singleShot(0, this, &MenuBarNavigation::TellOpenMenu);
       });
     }
   }
 
- private:
-  static void TellOpenMenu() {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu != nullptr && menu->activeAction() != nullptr) TellFocusOn(menu->activeAction());
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || !ScreenReaderListens()) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Left && key != Qt::Key_Right) return false;
+    auto* menu = static_cast<QMenu*>(watched);
+    const bool onward = (key == Qt::Key_Right) != menuBar_->isRightToLeft();
+    const QAction* chosen = menu->activeAction();
+    if (onward && chosen != nullptr && chosen->menu() != nullptr && chosen->isEnabled()) {
+      return false;
+    }
+    if (!onward && !menuBar_->actions().contains(menu->menuAction())) return false;
+    QAction* next = NeighbourTitle(onward ? 1 : -1);
+    if (next == nullptr) return false;
+    menuBar_->setActiveAction(next);
+    return true;
   }
+
+ private:
+  // The title `step` places along the bar from the open menu's, round the
+  // ends, passing over those that cannot open.
+  QAction* NeighbourTitle(int step) const {
+    const QList<QAction*> titles = menuBar_->actions();
+    const auto count = static_cast<int>(titles.size());
+    const auto from = static_cast<int>(titles.indexOf(menuBar_->activeAction()));
+    if (from < 0) return nullptr;
+    for (int moved = 1; moved < count; ++moved) {
+      QAction* title = titles.at(((from + step * moved) % count + count) % count);
+      if (title->isVisible() && title->isEnabled() && title->menu() != nullptr) return title;
+    }
+    return nullptr;
+  }
+
+  void TellOpenMenu() const {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return;
+    if (menu->activeAction() != nullptr) {
+      TellFocusOn(menu->activeAction());
+    } else if (menuBar_->activeAction() != nullptr && menuBar_->activeAction()->menu() == menu) {
+      TellFocusOn(menuBar_->activeAction());
+    }
+  }
+
+  QMenuBar* menuBar_;
 };
 
 }  // namespace
@@ -113,7 +163,7 @@ void AssignMainWindowKeys(QMainWindow* window, Ui::TfKelvox& ui) {
   menuStyle->setParent(ui.mMenu);
   ui.mMenu->setStyle(menuStyle);
   for (QMenu* menu : ui.mMenu->findChildren<QMenu*>()) menu->setStyle(menuStyle);
-  new OpenMenuFocus(window, ui.mMenu);
+  new MenuBarNavigation(window, ui.mMenu);
 
   // F10 opens the first menu, as on the usual desktops; the arrow keys go on.
   auto* openMenu = new QShortcut(QKeySequence(Qt::Key_F10), window);

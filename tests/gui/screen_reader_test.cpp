@@ -1,8 +1,11 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleTextInterface>
+#include <QApplication>
 #include <QGraphicsView>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -73,6 +76,7 @@ class ScreenReaderTest : public QObject {
     windows_ = std::make_unique<ProgramWindows>(NumberSeparators{".", ","});
   }
   void cleanup() {
+    QAccessible::setActive(false);
     windows_.reset();
     ProgramSettings().clear();
   }
@@ -306,6 +310,117 @@ class ScreenReaderTest : public QObject {
         Accessible(fKelvoxG->ui.imGraph->parentWidget());
     QVERIFY(graphContents->state().invisible);
     QVERIFY(!Accessible(Form().clientArea)->state().invisible);
+  }
+
+  // While a screen reader listens, a button that cannot be used yet stays in
+  // the Tab order, so that its user learns it is there: it tells that it is
+  // unavailable and nothing uses it. Without one it is disabled as designed.
+  void unavailableButtonsAreReachedWithAScreenReader_data() {
+    QTest::addColumn<bool>("listening");
+    QTest::addColumn<bool>("afterRun");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Pause before a run, screen reader") << true << false << "btPause";
+    QTest::newRow("Pause after a run, screen reader") << true << true << "btPause";
+    QTest::newRow("Start after a run, screen reader") << true << true << "btStart";
+    QTest::newRow("Pause before a run, no screen reader") << false << false << "btPause";
+    QTest::newRow("Start after a run, no screen reader") << false << true << "btStart";
+  }
+  void unavailableButtonsAreReachedWithAScreenReader() {
+    QFETCH(bool, listening);
+    QFETCH(bool, afterRun);
+    QFETCH(QString, name);
+    auto* button = fKelvox->findChild<QPushButton*>(name);
+    fKelvox->show();
+    fKelvox->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fKelvox));
+    // As Qt tells its observers when a screen reader comes.
+    QAccessible::setActive(listening);
+    if (afterRun) {
+      fKelvox->btStartClick();
+      PlayToTheEnd();
+    }
+    QCOMPARE(button->isEnabled(), listening);
+
+    bool reached = false;
+    for (int tab = 0; tab < 20 && !reached; ++tab) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      reached = button->hasFocus();
+    }
+    QCOMPARE(reached, listening);
+    QAccessibleInterface* told = Accessible(button);
+    QVERIFY(told->state().disabled);
+    QCOMPARE(told->state().focused, listening);
+    const QString press = QAccessibleActionInterface::pressAction();
+    QVERIFY(!told->actionInterface()->actionNames().contains(press));
+
+    const QString caption = button->text();
+    QSignalSpy clicked(button, &QAbstractButton::clicked);
+    ForgetTold(fKelvox);
+    QTest::keyClick(button, Qt::Key_Space);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::keySequence(fKelvox, button->shortcut());
+    told->actionInterface()->doAction(press);
+    QTest::qWait(200);  // longer than the press that a key shows
+    QCOMPARE(clicked.count(), 0);
+    QCOMPARE(button->text(), caption);
+    QVERIFY(!fKelvox->tiBacteria.isActive());
+    QCOMPARE(LastTold(fKelvox), QString());
+  }
+
+  // An unavailable button is drawn as the disabled one, pixel for pixel; an
+  // available one is not.
+  void anUnavailableButtonLooksDisabled() {
+    QPushButton* pause = Form().btPause;
+    fKelvox->show();
+    const QImage disabled = pause->grab().toImage();
+    QAccessible::setActive(true);
+    QVERIFY(pause->isEnabled());
+    QCOMPARE(pause->grab().toImage(), disabled);
+    fKelvox->btStartClick();
+    QVERIFY(pause->grab().toImage() != disabled);
+  }
+
+  // Left and Right go from menu to menu. While a screen reader listens, the
+  // next menu opens at its title, which the screen reader says, and Down
+  // goes on to its first item; without one, Qt's own way stays: the first
+  // item at once. Right opens an item's submenu and Left closes it either way.
+  void leftAndRightGoFromMenuToMenu_data() {
+    QTest::addColumn<bool>("listening");
+    QTest::newRow("screen reader") << true;
+    QTest::newRow("no screen reader") << false;
+  }
+  void leftAndRightGoFromMenuToMenu() {
+    QFETCH(bool, listening);
+    Ui::TfKelvox& ui = Form();
+    fKelvox->show();
+    fKelvox->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fKelvox));
+    QAccessible::setActive(listening);
+    QTest::keyClick(fKelvox, Qt::Key_F10);
+    QTRY_VERIFY(ui.mFile->isVisible());
+    const auto opensAt = [&](QMenu* menu) {
+      QAction* first = listening ? nullptr : menu->actions().first();
+      return menu->isVisible() && ui.mMenu->activeAction() == menu->menuAction() &&
+             menu->activeAction() == first;
+    };
+    QTest::keyClick(ui.mFile, Qt::Key_Right);
+    QTRY_VERIFY(opensAt(ui.mSettings));
+    QTest::keyClick(ui.mSettings, Qt::Key_Right);
+    QTRY_VERIFY(opensAt(ui.mHelp));
+    QTest::keyClick(ui.mHelp, Qt::Key_Right);
+    QTRY_VERIFY(opensAt(ui.mFile));
+    QTest::keyClick(ui.mFile, Qt::Key_Left);
+    QTRY_VERIFY(opensAt(ui.mHelp));
+    QTest::keyClick(ui.mHelp, Qt::Key_Left);
+    QTRY_VERIFY(opensAt(ui.mSettings));
+
+    ui.mSettings->setActiveAction(ui.mSettingsDisplay->menuAction());
+    QTest::keyClick(ui.mSettings, Qt::Key_Right);
+    QTRY_VERIFY(ui.mSettingsDisplay->isVisible());
+    QTest::keyClick(ui.mSettingsDisplay, Qt::Key_Left);
+    QTRY_VERIFY(!ui.mSettingsDisplay->isVisible());
+    QVERIFY(ui.mSettings->isVisible());
+    QCOMPARE(ui.mSettings->activeAction(), ui.mSettingsDisplay->menuAction());
   }
 
   // Tab goes round the controls of a window drawn scaled, from the last

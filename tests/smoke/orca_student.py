@@ -12,9 +12,17 @@ import sys
 import time
 
 log_path, help_path, sample_path = sys.argv[1:4]
+# Each line at once: a lesson cut short by its time limit still shows how far
+# it got.
+sys.stdout.reconfigure(line_buffering=True)
 # An utterance may span lines; its end is the quote before the voice.
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)? ?\{[^\n]*\}$", re.S | re.M)
 failures = []
+
+
+def fail(message):
+    failures.append(message)
+    print("FAIL:", message)
 
 
 class Speech:
@@ -76,18 +84,28 @@ def step(what, pressed, *patterns, seconds=10):
     for pattern in patterns:
         match = speech.wait_for(pattern, seconds)
         if match is None:
-            failures.append(f"{what}: Orca did not say /{pattern}/; it said {speech.said()}")
+            fail(f"{what}: Orca did not say /{pattern}/; it said {speech.said()}")
             return None
         found.append(match)
     menus = any(pattern == r"^File\.$" for pattern in patterns)
     if not menus and any(MENU_BAR.search(line) for line in speech.said()):
-        failures.append(f"{what}: the menu bar took the keyboard; Orca said {speech.said()}")
+        fail(f"{what}: the menu bar took the keyboard; Orca said {speech.said()}")
         return None
     if any(LOST.search(line) for line in speech.said()):
-        failures.append(f"{what}: the focus was lost; Orca said {speech.said()}")
+        fail(f"{what}: the focus was lost; Orca said {speech.said()}")
         return None
     print(f"ok: {what}")
     return found
+
+
+def unheard(what, pressed, pattern, seconds=2):
+    """Presses `pressed` and listens for `seconds`: Orca must not say `pattern`."""
+    speech.mark()
+    pressed()
+    if speech.wait_for(pattern, seconds) is not None:
+        fail(f"{what}: Orca said /{pattern}/; it said {speech.said()}")
+    else:
+        print(f"ok: {what}")
 
 
 def window_of(title):
@@ -106,7 +124,12 @@ main = window_of("^Bacteria growth$")
 step("the window opens", lambda: subprocess.run(["xdotool", "windowfocus", "--sync", main]),
      r"^Bacteria growth frame\.$", r"^Start push button\.$")
 
-step("Tab reaches Graph (Pause is off until a run)", lambda: keys("Tab"), r"^Graph push button\.$")
+# Pause cannot be used before a run, but the student hears that it is there.
+GREYED_PAUSE = r"^Pause push button grayed\.$"
+step("Tab reaches Pause, unavailable before a run", lambda: keys("Tab"), GREYED_PAUSE)
+unheard("Space and Alt+P on the unavailable Pause do nothing", lambda: keys("space", "alt+p"),
+        r"Paused|Resumed|Run started")
+step("Tab reaches Graph", lambda: keys("Tab"), r"^Graph push button\.$")
 step("Tab reaches Samples", lambda: keys("Tab"), r"^Samples push button\.$")
 # The designed start values, each spoken whole, with the field's name and unit.
 FIELDS = [("Name", "Escherichia coli", "Name of the bacteria"),
@@ -133,6 +156,13 @@ step("Resume", lambda: keys("alt+p"), rf"Resumed at {hour} h")
 step("the run ends, and the focus moves from Start to Graph", lambda: None,
      rf"Run ended at {hours} h: largest biomass [\d.]+ g/l at \d+ h", r"^Graph push button\.$",
      seconds=30)
+# After the run Start and Pause cannot be used until New; both are still heard.
+step("Shift+Tab back to Pause, unavailable after the run", lambda: keys("shift+Tab"), GREYED_PAUSE)
+step("and to Start, unavailable until New", lambda: keys("shift+Tab"),
+     r"^Start push button grayed\.$")
+unheard("Alt+S on the unavailable Start does nothing", lambda: keys("alt+s"), r"Run started")
+keys("Tab")
+step("Tab goes on to Graph", lambda: keys("Tab"), r"^Graph push button\.$")
 
 step("the graph opens with its description", lambda: keys("alt+g"),
      r"^Bacteria growth, graph frame\.$",
@@ -155,22 +185,27 @@ for number in range(1, 5):
 step("Escape closes the help", lambda: keys("Escape"), r"^Bacteria growth frame\.$",
      r"^Graph push button\.$")
 
-# The menus, by keyboard: each item with the key shown beside it, and Right
-# to the next menu at its first item (not back on the window's control).
+# The menus, by keyboard: each item with the key shown beside it; Left and
+# Right go along the bar to the title of the next menu (not back on the
+# window's control), and Down from there to its first item.
 step("F10 opens the first menu", lambda: keys("F10"), r"^File\.$")
 step("an item is read with its key", lambda: keys("Down"), r"^New Ctrl\+N\.$")
-step("Right opens the next menu", lambda: keys("Right"), r"^Allow zero maintenance")
+step("Right opens the next menu at its title", lambda: keys("Right"), r"^Settings\.$")
+step("Down reads its first item", lambda: keys("Down"), r"^Allow zero maintenance")
 keys("Down", "Down")
 step("Down to Display size", lambda: keys("Down"), r"^Display size\.$")
 step("its first size", lambda: keys("Right"), r"^Automatic")
 step("Up goes round to the greyed note, which is read",
      lambda: keys("Up"), r"^A new size shows at the next start")
-keys("Escape", "Escape", "Escape")
+step("Left closes the sizes", lambda: keys("Left"), r"^Display size\.$")
+step("Left goes back to the first menu, at its title", lambda: keys("Left"), r"^File\.$")
+keys("Escape", "Escape")
 
 # New makes Start available again and puts the focus on it; the student
 # listens to each Tab until the field comes.
 step("New", lambda: keys("ctrl+n"), r"^Start push button\.$")
-for control in (r"^Graph push button\.$", r"^Samples push button\.$", r"^Name text\.$"):
+for control in (GREYED_PAUSE, r"^Graph push button\.$", r"^Samples push button\.$",
+                r"^Name text\.$"):
     step("Tab on", lambda: keys("Tab"), control)
 step("Tab to the initial biomass", lambda: keys("Tab"), r"^0\.0046 selected\.$")
 type_text("x")
@@ -189,6 +224,4 @@ step("a sample loads and the focus comes back", lambda: keys("Return"),
 step("the sample's name is read whole", lambda: keys("shift+Tab"),
      rf"^{re.escape(sample_name)} selected\.$")
 
-for failure in failures:
-    print("FAIL:", failure)
 sys.exit(1 if failures else 0)
