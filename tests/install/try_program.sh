@@ -43,12 +43,14 @@ sleep 0.5
 
 # Opens the menu bar's first menu with a click, moves <right> menus on and
 # picks the menu's item number <item>. A menu reached by the arrow keys opens
-# with its first item chosen; one opened by a click with none.
+# with its first item chosen; one opened by a click with none. The pauses are
+# long enough for wine on a busy two-core machine: keys sent before its menu
+# has opened go to the window below.
 menu_item() {
   local downs=$(($1 > 0 ? $2 - 1 : $2))
   xdotool mousemove --window "$window" 15 10 click 1
-  sleep 0.4
-  for _ in $(seq "$1"); do xdotool key Right; sleep 0.2; done
+  sleep 1
+  for _ in $(seq "$1"); do xdotool key Right; sleep 0.5; done
   for _ in $(seq "$downs"); do xdotool key Down; done
   xdotool key Return
 }
@@ -91,6 +93,10 @@ for item in 1 2; do
 done
 echo "both help texts shown"
 
+# The help window closes with Escape, so that the menu bar's click and keys
+# reach the main window alone.
+xdotool key Escape
+wait_for 30 eval '! help_shown' || { echo "the help window did not close"; exit 1; }
 menu_item 0 2
 sleep 1
 screenshot reset "$window"
