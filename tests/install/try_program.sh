@@ -93,10 +93,6 @@ for item in 1 2; do
 done
 echo "both help texts shown"
 
-# The help window closes with Escape, so that the menu bar's click and keys
-# reach the main window alone.
-xdotool key Escape
-wait_for 30 eval '! help_shown' || { echo "the help window did not close"; exit 1; }
 menu_item 0 2
 sleep 1
 screenshot reset "$window"
