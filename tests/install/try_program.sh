@@ -39,7 +39,24 @@ samples_dialog() { xdotool search --onlyvisible --name '^Open samples file$' 2>/
 
 wait_for 100 main_window_shown || { echo "no main window"; exit 1; }
 window="$(main_window)"
+width="$(xdotool getwindowgeometry --shell "$window" | grep '^WIDTH=')"
 sleep 0.5
+
+# Wine may give a shown window a new X window of its own: the main window is
+# then found again, by its caption and width, as long as the program runs.
+find_main_window_again() {
+  xdotool getwindowname "$window" >/dev/null 2>&1 && return
+  kill -0 "$pid" 2>/dev/null || { echo "the program ended"; exit 1; }
+  local candidate
+  for candidate in $(xdotool search --onlyvisible --name '^Bacteria growth$' 2>/dev/null); do
+    if [[ "$(xdotool getwindowgeometry --shell "$candidate" | grep '^WIDTH=')" == "$width" ]]; then
+      window="$candidate"
+      return
+    fi
+  done
+  echo "the main window has gone"
+  exit 1
+}
 
 # Opens the menu bar's first menu with a click, moves <right> menus on and
 # picks the menu's item number <item>. A menu reached by the arrow keys opens
@@ -48,6 +65,7 @@ sleep 0.5
 # has opened go to the window below.
 menu_item() {
   local downs=$(($1 > 0 ? $2 - 1 : $2))
+  find_main_window_again
   xdotool mousemove --window "$window" 15 10 click 1
   sleep 1
   for _ in $(seq "$1"); do xdotool key Right; sleep 0.5; done
@@ -58,6 +76,7 @@ menu_item() {
 # Clicks the Samples button (x 1280..1374, y 672..703 below the menu bar) and,
 # once the open-file dialog shows, types the name of a sample without a folder.
 choose_sample_by_name() {
+  find_main_window_again
   xdotool mousemove --window "$window" 1327 708 click 1
   wait_for 50 samples_dialog_shown || { echo "Samples: no open-file dialog"; exit 1; }
   sleep 0.5
@@ -95,6 +114,7 @@ echo "both help texts shown"
 
 menu_item 0 2
 sleep 1
+find_main_window_again
 screenshot reset "$window"
 ! error_box_shown || { echo "Reset: error box"; exit 1; }
 echo "Reset without an error box"

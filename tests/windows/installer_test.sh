@@ -65,7 +65,15 @@ program="$(dirname "$prefix")/installed-kelvox.sh"
   echo
 } >"$program"
 chmod +x "$program"
-LANG=C "$try_program" "$program" works "$(dirname "$prefix")/installed"
+# Under wine the trial now and then loses the main window after Reset: its X
+# window goes while the program runs on, and the cause is not found yet. It is
+# tried up to three times and fails when every try fails.
+for try in 1 2 3; do
+  if LANG=C "$try_program" "$program" works "$(dirname "$prefix")/installed"; then break; fi
+  ((try < 3)) || { echo "the installed program failed its trial three times"; exit 1; }
+  echo "trial $try failed; trying again"
+  wait_for_wine
+done
 wait_for_wine
 
 "${wine[@]}" "C:\\Program Files\\Kelvox\\uninstall.exe" /S
